@@ -1,0 +1,14 @@
+// The command-line evaluator: each argument, or each line of the input when
+// there are none, evaluated and printed as one tab-separated line.
+#pragma once
+
+#include <iosfwd>
+
+namespace tav {
+
+// Returns the exit status: 0 when every input was read (an expression's error
+// is a result), 2 for a bad command line.
+int RunEvalCli(int argc, const char* const* argv, std::istream& in, std::ostream& out,
+               std::ostream& err);
+
+} // namespace tav

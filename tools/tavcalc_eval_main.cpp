@@ -1,0 +1,8 @@
+#include <iostream>
+
+#include "eval_cli.h"
+
+int main(int argc, char** argv) {
+    std::ios::sync_with_stdio(false);
+    return tav::RunEvalCli(argc, argv, std::cin, std::cout, std::cerr);
+}

@@ -15,6 +15,7 @@
 // Texts are single-byte code page 437: the root sign is byte 251, pi byte 227.
 #pragma once
 
+#include <cmath>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -75,8 +76,15 @@ private:
 
     void ReportError(int code);
     void RunTimeFault(Fault fault);
-    // Checks one arithmetic result; on a fault reports it and returns false.
-    bool Trapped(double result);
+    // Checks one arithmetic result; on a fault reports it and returns true.
+    // Every operand is finite, so an infinite result is an overflow and a NaN
+    // an invalid operation.
+    bool Trapped(double result) {
+        if (std::isfinite(result)) [[likely]] return false;
+        TrapFault(result);
+        return true;
+    }
+    void TrapFault(double result);
     bool TrappedPower(double base, double exponent, double result);
 
     void ParseExpression(double& value);

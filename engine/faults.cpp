@@ -24,12 +24,8 @@ void Engine::RunTimeFault(Fault fault) {
     if (notifier_) notifier_(Describe(fault == Fault::DivisionByZero));
 }
 
-// Every operand the engine computes with is finite, so an infinite result is
-// an overflow and a NaN an invalid operation.
-bool Engine::Trapped(double result) {
-    if (std::isfinite(result)) return false;
+void Engine::TrapFault(double result) {
     RunTimeFault(std::isinf(result) ? Fault::Overflow : Fault::Invalid);
-    return true;
 }
 
 bool Engine::TrappedPower(double base, double exponent, double result) {

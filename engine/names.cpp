@@ -1,5 +1,6 @@
 // Names: the functions, the constants pi and e, the graph variable x, and the
 // factorial operator, with their domain checks and the degree handling.
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -8,9 +9,14 @@
 namespace tav {
 namespace {
 
-bool EndsName(char c) {
-    return c == '(' || c == ')' || c == '.' || Scanner::IsDigit(c) || Scanner::IsOperator(c);
-}
+// The characters that end a name: "(", ")", ".", the digits and the operators.
+constexpr std::array<bool, 256> kEndsName = [] {
+    std::array<bool, 256> ends{};
+    for (unsigned char c : std::string_view("().0123456789-+*/^!")) ends[c] = true;
+    return ends;
+}();
+
+bool EndsName(char c) { return kEndsName[static_cast<unsigned char>(c)]; }
 
 bool Is(std::string_view name, const char* word) {
     return name.size() == std::strlen(word) && std::memcmp(name.data(), word, name.size()) == 0;
@@ -21,19 +27,12 @@ bool Is(std::string_view name, const char* word) {
 // A name is the longest run of characters that are neither "(", ")", a digit,
 // "." nor an operator: letters, the root sign, pi, and also commas or tabs.
 Engine::Name Engine::ReadName() {
-    const std::size_t start = static_cast<std::size_t>(scan_.ScanPos > 0 ? scan_.ScanPos - 1 : 0);
-    std::size_t length = 0;
-    char c = 0;
-    for (;;) {
-        if (scan_.ScanEnd) break;
-        scan_.GetChar(c);
-        if (EndsName(c)) {
-            scan_.UngetChar();
-            break;
-        }
-        ++length;
-    }
-    const std::string_view name = scan_.ExprText.substr(start, length);
+    const std::string_view text = scan_.ExprText;
+    const std::size_t start = static_cast<std::size_t>(scan_.NextIndex());
+    std::size_t end = start;
+    while (end < text.size() && !EndsName(text[end])) ++end;
+    scan_.SetNextIndex(static_cast<int>(end));
+    const std::string_view name = text.substr(start, end - start);
     switch (name.size()) {
     case 0:
         return Name::Empty;
@@ -86,15 +85,12 @@ bool Engine::NameTakesArgument(Name name) const {
 // Right after a function name: is there an argument?
 void Engine::CheckArgument(bool& ok) {
     ok = true;
-    if (scan_.ScanEnd) {
+    if (scan_.ScanEnd()) {
         ReportError(kArgumentMissed);
         ok = false;
         return;
     }
-    char c = 0;
-    scan_.GetChar(c);
-    scan_.UngetChar();
-    if (c == ')') {
+    if (scan_.Peek() == ')') {
         ReportError(kArgumentMissed); // placed at the ")"
         ok = false;
     }

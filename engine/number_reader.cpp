@@ -3,9 +3,12 @@
 //   <number> = { digit } [ "." { digit } ] [ "E" [ "+" | "-" ] { digit } ]
 //
 // Only 15 characters of the mantissa count (the point included); integer digits
-// beyond the 15th keep the magnitude as zeros.
+// beyond the 15th keep the magnitude as zeros. The cursor ends after the last
+// character that belongs to the literal, exactly where reading it character by
+// character with one step of push-back would leave it.
 #include <charconv>
-#include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <string_view>
 #include <system_error>
 
@@ -28,107 +31,79 @@ int ExponentValue(std::string_view digits) {
     return v;
 }
 
-bool HasDigit(std::string_view s) {
-    for (char c : s)
-        if (Scanner::IsDigit(c)) return true;
-    return false;
-}
+// Powers of ten that a double holds exactly.
+constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 } // namespace
 
 void Engine::ParseNumber(double& value) {
-    const std::string_view text = scan_.ExprText;
-    auto here = [&] { return static_cast<std::size_t>(scan_.ScanPos - 1); };
-    char c = 0;
+    const char* const text = scan_.ExprText.data();
+    const std::size_t length = scan_.ExprText.size();
+    std::size_t p = static_cast<std::size_t>(scan_.NextIndex());
+    auto digitAt = [&](std::size_t k) { return k < length && Scanner::IsDigit(text[k]); };
 
-    // 1. integer digits
-    const std::size_t intStart = here();
-    if (!scan_.ScanEnd) {
-        for (;;) {
-            scan_.GetChar(c);
-            if (!Scanner::IsDigit(c)) {
-                scan_.UngetChar();
-                break;
-            }
-            if (scan_.ScanEnd) break;
-        }
+    // The mantissa is gathered while the digits are read: its first 15
+    // characters (after the leading zeros of the integer part, the point
+    // counting as one) as a whole number, and the power of ten it stands for.
+    std::uint64_t digits = 0;
+    int scale = 0;        // the value is digits * 10^scale, before the exponent
+    std::size_t used = 0; // mantissa characters taken
+
+    // 1. integer digits; 5. leading zeros do not count
+    const std::size_t intStart = p;
+    while (p < length && text[p] == '0') ++p;
+    const std::size_t significantStart = p;
+    while (digitAt(p)) {
+        if (used < kMantissaChars) digits = digits * 10 + static_cast<unsigned>(text[p] - '0'), ++used;
+        else ++scale; // 7. beyond the 15th, zeros keep the magnitude
+        ++p;
     }
-    std::string_view intDigits = text.substr(intStart, here() - intStart);
+    const std::size_t intDigitsRead = p - intStart;
+    const std::size_t intDigits = p - significantStart;
 
     // 2. fraction, beginning with its point
-    std::string_view fraction;
-    if (!scan_.ScanEnd) {
-        const std::size_t start = here();
-        scan_.GetChar(c);
-        if (c == '.') {
-            for (;;) {
-                if (scan_.ScanEnd) break;
-                scan_.GetChar(c);
-                if (!Scanner::IsDigit(c)) {
-                    scan_.UngetChar();
-                    break;
-                }
+    bool lonePoint = false;
+    if (p < length && text[p] == '.') {
+        ++p;
+        lonePoint = intDigitsRead == 0 && !digitAt(p);
+        if (used < kMantissaChars) ++used;
+        while (digitAt(p)) {
+            if (used < kMantissaChars) {
+                digits = digits * 10 + static_cast<unsigned>(text[p] - '0');
+                --scale;
+                ++used;
             }
-            fraction = text.substr(start, here() - start);
-        } else {
-            scan_.UngetChar();
+            ++p;
         }
     }
 
     // 3. exponent marker, sign and digits
     bool hasExponent = false;
-    char expSign = '+';
+    bool negativeExponent = false;
     std::string_view expDigits;
-    if (!scan_.ScanEnd) {
-        scan_.GetChar(c);
-        if (c == 'E') {
-            hasExponent = true;
-            if (!scan_.ScanEnd) {
-                scan_.GetChar(c);
-                if (c == '+' || c == '-') expSign = c;
-                else scan_.UngetChar();
-            }
-            const std::size_t start = here();
-            for (;;) {
-                if (scan_.ScanEnd) break;
-                scan_.GetChar(c);
-                if (!Scanner::IsDigit(c)) {
-                    scan_.UngetChar();
-                    break;
-                }
-            }
-            expDigits = text.substr(start, here() - start);
-        } else {
-            scan_.UngetChar();
-        }
+    if (p < length && text[p] == 'E') {
+        hasExponent = true;
+        ++p;
+        if (p < length && (text[p] == '+' || text[p] == '-')) negativeExponent = text[p++] == '-';
+        const std::size_t start = p;
+        while (digitAt(p)) ++p;
+        expDigits = std::string_view(text + start, p - start);
     }
+    scan_.SetNextIndex(static_cast<int>(p));
 
     // 4. a point without any digit
-    if (intDigits.empty() && fraction == ".") {
+    if (lonePoint) {
         ReportError(kSyntaxError);
         return;
     }
-
-    // 5. leading zeros do not count
-    while (!intDigits.empty() && intDigits.front() == '0') intDigits.remove_prefix(1);
-
-    // 8. (checked before building, it only needs the count)
-    if (intDigits.size() > kMaxIntegerDigits) {
+    // 8. more than 45 integer digits
+    if (intDigits > kMaxIntegerDigits) {
         scan_.UngetChar();
         ReportError(kLargeNumber);
         return;
     }
-
-    // 6. and 7. the mantissa: 15 characters, then zeros for the magnitude
-    char number[kMaxIntegerDigits + 16];
-    std::size_t n = 0;
-    for (char d : intDigits) {
-        number[n] = (n < kMantissaChars) ? d : '0';
-        ++n;
-    }
-    for (std::size_t i = 0; i < fraction.size() && n < kMantissaChars; ++i) number[n++] = fraction[i];
-    const bool mantissaHasDigit = HasDigit(std::string_view(number, n));
-
     // 9. the exponent
     int exponent = 0;
     if (hasExponent) {
@@ -142,28 +117,32 @@ void Engine::ParseNumber(double& value) {
             ReportError(kLargeExponent);
             return;
         }
+        if (negativeExponent) exponent = -exponent;
     }
 
-    // 10. and 11. the number text read as a double; no digit at all reads as 0
-    if (!mantissaHasDigit) {
+    // 10. and 11. the value. Up to 15 digits and a power of ten within 22 are
+    // both exact, so one multiplication or division rounds correctly; anything
+    // else goes through the general conversion of the number text.
+    if (digits == 0) {
         value = 0;
         return;
     }
-    if (hasExponent) {
-        number[n++] = 'E';
-        number[n++] = expSign;
-        const auto r = std::to_chars(number + n, number + sizeof number, exponent);
-        n = static_cast<std::size_t>(r.ptr - number);
+    const int power = scale + exponent;
+    if (power >= -22 && power <= 22) {
+        const double d = static_cast<double>(digits);
+        value = power >= 0 ? d * kExactPowers[power] : d / kExactPowers[-power];
+        return;
     }
+    char number[48];
+    const int n = std::snprintf(number, sizeof number, "%lluE%d",
+                                static_cast<unsigned long long>(digits), power);
     double v = 0;
-    const auto [end, ec] = std::from_chars(number, number + n, v, std::chars_format::general);
+    const auto [end, ec] = std::from_chars(number, number + n, v, std::chars_format::scientific);
     (void)end;
     if (ec == std::errc::result_out_of_range) {
-        // Beyond the double range. A number too small for a double is no fault:
-        // it is 0, like the result of any other underflow.
-        const bool tiny = intDigits.empty() || (hasExponent && expSign == '-' &&
-                                                exponent > static_cast<int>(intDigits.size()));
-        if (!tiny) {
+        // Beyond the double range. A number too small for a double is no
+        // fault: it becomes 0, like the result of any other underflow.
+        if (power > 0) {
             RunTimeFault(Fault::Overflow);
             return;
         }

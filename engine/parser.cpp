@@ -32,19 +32,22 @@ double Engine::Evaluate(std::string_view text) {
 
 void Engine::ReportError(int code) {
     ErrMsg = ErrorMessage(code);
-    ErrPos = scan_.PosMap(scan_.ScanPos);
+    ErrPos = scan_.PosMap(scan_.ScanPos());
     ErrFlag = true;
     ErrCode = code;
 }
+
+// A read followed by a step back leaves the cursor where it was, so the
+// operators that are only looked at are peeked at instead.
 
 // <expression> = <term> { ("+" | "-") <term> }
 void Engine::ParseExpression(double& value) {
     ParseTerm(value);
     for (;;) {
-        if (scan_.ScanEnd) return;
+        if (scan_.ScanEnd()) return;
         if (ErrFlag) return;
-        char c = 0;
-        scan_.GetChar(c);
+        const char c = scan_.Peek();
+        scan_.Skip();
         if (c == '+' || c == '-') {
             double t = 0;
             ParseTerm(t);
@@ -55,6 +58,8 @@ void Engine::ParseExpression(double& value) {
         } else if (c == ')' && ParenDepth > 0) {
             return; // closes the parenthesis that ParseFactor opened
         }
+        // ParseTerm stops only at the end, before "+" or "-", or before a ")"
+        // that closes an open parenthesis, so no other character comes here.
     }
 }
 
@@ -64,41 +69,39 @@ void Engine::ParseTerm(double& value) {
     ParseFactor(product);
     if (ErrFlag) return;
     for (;;) {
-        if (scan_.ScanEnd) break;
-        char c = 0;
-        scan_.GetChar(c);
-        double g = 0;
+        if (scan_.ScanEnd()) break;
+        const char c = scan_.Peek();
         if (c == '*' || c == '/') {
+            scan_.Skip();
+            double g = 0;
             ParseFactor(g);
+            if (ErrFlag) return;
+            if (c == '*') {
+                const double r = product * g;
+                if (Trapped(r)) return;
+                product = r;
+            } else {
+                if (g == 0) {
+                    scan_.UngetChar();
+                    ReportError(kDivisionByZero);
+                    return;
+                }
+                const double r = product / g;
+                if (Trapped(r)) return;
+                product = r;
+            }
         } else if (c == '+' || c == '-') {
-            scan_.UngetChar();
             break;
         } else if (c == ')') {
-            scan_.UngetChar();
             if (ParenDepth > 0) break;
             ReportError(kCloseWithoutOpen);
             return;
         } else if (c == '!') {
+            scan_.Skip();
             ReportError(kUnexpectedFactorial);
             return;
-        }
-        if (ErrFlag) return;
-        if (c == '*') {
-            const double r = product * g;
-            if (Trapped(r)) return;
-            product = r;
-        } else if (c == '/') {
-            if (g == 0) {
-                scan_.UngetChar();
-                ReportError(kDivisionByZero);
-                return;
-            }
-            const double r = product / g;
-            if (Trapped(r)) return;
-            product = r;
         } else {
             // a digit, a name, "(", "^" or "." right after a complete factor
-            scan_.UngetChar();
             ReportError(kSyntaxError);
             return;
         }
@@ -117,7 +120,7 @@ void Engine::ParseFactor(double& value) {
     value = 0;
     for (;;) {
         // The start of a factor: its sign and its primary.
-        if (scan_.ScanEnd) {
+        if (scan_.ScanEnd()) {
             ReportError(kUnexpectedEnd);
             break;
         }
@@ -129,7 +132,11 @@ void Engine::ParseFactor(double& value) {
             scan_.GetChar(c); // at the end c keeps the sign: code 13 through ReadName
         }
         double primary = 0;
-        if (c == '(') {
+        if (Scanner::IsDigit(c) || c == '.') {
+            scan_.UngetChar();
+            ParseNumber(primary);
+            if (ErrFlag) break;
+        } else if (c == '(') {
             if (ParenDepth >= MaxParenDepth) {
                 scan_.UngetChar();
                 ReportError(kTooManyParentheses);
@@ -143,10 +150,6 @@ void Engine::ParseFactor(double& value) {
             scan_.UngetChar();
             ReportError(kMissingFactor);
             break;
-        } else if (Scanner::IsDigit(c) || c == '.') {
-            scan_.UngetChar();
-            ParseNumber(primary);
-            if (ErrFlag) break;
         } else {
             scan_.UngetChar();
             const Name name = ReadName();
@@ -163,20 +166,19 @@ void Engine::ParseFactor(double& value) {
 
         // The postfix of the factor, then the factors waiting for it.
         for (;;) {
-            bool exponentFollows = false;
-            if (!scan_.ScanEnd) {
-                scan_.GetChar(c);
-                if (c == '^') {
+            if (!scan_.ScanEnd()) {
+                const char postfix = scan_.Peek();
+                if (postfix == '^') {
+                    scan_.Skip();
                     pending_.push_back({primary, Name::Empty, true, sign});
-                    exponentFollows = true;
-                } else if (c == '!') {
+                    break; // read the exponent as the next factor
+                }
+                if (postfix == '!') {
+                    scan_.Skip();
                     primary = Factorial(primary);
                     if (ErrFlag) break;
-                } else {
-                    scan_.UngetChar();
                 }
             }
-            if (exponentFollows) break;
             double v = (sign == '-') ? -primary : primary;
 
             bool functionDone = false;
@@ -197,7 +199,9 @@ void Engine::ParseFactor(double& value) {
                     ReportError(kNegativeUnderFractionalPower);
                     break;
                 }
-                const double r = std::pow(waiting.base, v);
+                // Squaring is the commonest power; one multiplication rounds it
+                // correctly and costs a fraction of the general power.
+                const double r = (v == 2) ? waiting.base * waiting.base : std::pow(waiting.base, v);
                 if (TrappedPower(waiting.base, v, r)) break;
                 v = (waiting.sign == '-') ? -r : r;
             }
@@ -207,7 +211,6 @@ void Engine::ParseFactor(double& value) {
             return;
         }
         if (ErrFlag) break;
-        // an exponent follows: read it as the next factor
     }
     pending_.resize(base);
 }

@@ -20,25 +20,29 @@ public:
     void StartScan(std::string_view text) {
         ExprText = text;
         length_ = static_cast<int>(text.size());
-        ScanEnd = text.empty();
-        ScanPos = ScanEnd ? 0 : 1;
+        next_ = 0;
     }
+
+    // The 1-based index of the next character; 0 for an empty text.
+    int ScanPos() const { return length_ == 0 ? 0 : next_ + 1; }
+    // True when no character is left to read.
+    bool ScanEnd() const { return next_ >= length_; }
 
     // Reads the next character into c; at the end c keeps what it held.
     void GetChar(char& c) {
-        if (ScanEnd) return;
-        c = ExprText[static_cast<std::size_t>(ScanPos - 1)];
-        ++ScanPos;
-        if (ScanPos > length_) ScanEnd = true;
+        if (next_ < length_) c = ExprText[static_cast<std::size_t>(next_++)];
     }
 
-    // Steps back one character; never below 0.
+    // Steps back one character; never before the first one.
     void UngetChar() {
-        if (ScanPos >= 1) {
-            --ScanPos;
-            if (ScanPos <= length_) ScanEnd = false;
-        }
+        if (next_ > 0) --next_;
     }
+
+    // The next character without reading it (a read and a step back); only
+    // when ScanEnd() is false.
+    char Peek() const { return ExprText[static_cast<std::size_t>(next_)]; }
+    // Reads the character that Peek() showed.
+    void Skip() { ++next_; }
 
     static bool IsOperator(char c) {
         return c == '-' || c == '+' || c == '*' || c == '/' || c == '^' || c == '!';
@@ -46,16 +50,18 @@ public:
     static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
     // Entry i of the position map (0 <= i <= scanned length + 1).
-    int PosMap(int i) const {
-        return identity_ ? i : posMap_[static_cast<std::size_t>(i)];
-    }
+    int PosMap(int i) const { return identity_ ? i : posMap_[static_cast<std::size_t>(i)]; }
+
+    // The 0-based index of the next character, for the number reader, which
+    // scans its digits in place.
+    int NextIndex() const { return next_; }
+    void SetNextIndex(int index) { next_ = index; }
 
     std::string_view ExprText;
-    int ScanPos = 0;   // 1-based index of the next character; 0 for an empty text
-    bool ScanEnd = true;
 
 private:
     int length_ = 0;
+    int next_ = 0;         // 0-based index of the next character
     bool identity_ = true; // no blank was removed: entry i is i
     std::vector<int> posMap_;
     std::string stripped_;

@@ -9,10 +9,10 @@ namespace {
 TEST(Scanner, EmptyTextIsAtItsEndFromTheStart) {
     Scanner s;
     s.StartScan("");
-    EXPECT_TRUE(s.ScanEnd);
-    EXPECT_EQ(s.ScanPos, 0);
+    EXPECT_TRUE(s.ScanEnd());
+    EXPECT_EQ(s.ScanPos(), 0);
     s.UngetChar();
-    EXPECT_EQ(s.ScanPos, 0); // never below 0
+    EXPECT_EQ(s.ScanPos(), 0); // never below 0
 }
 
 TEST(Scanner, GetAtTheEndLeavesTheCharacterUnchanged) {
@@ -22,13 +22,13 @@ TEST(Scanner, GetAtTheEndLeavesTheCharacterUnchanged) {
     s.GetChar(c);
     s.GetChar(c);
     EXPECT_EQ(c, '2');
-    EXPECT_EQ(s.ScanPos, 3);
-    EXPECT_TRUE(s.ScanEnd);
+    EXPECT_EQ(s.ScanPos(), 3);
+    EXPECT_TRUE(s.ScanEnd());
     c = 'q';
     s.GetChar(c);
     EXPECT_EQ(c, 'q');
     s.UngetChar(); // the last character is readable again
-    EXPECT_FALSE(s.ScanEnd);
+    EXPECT_FALSE(s.ScanEnd());
     s.GetChar(c);
     EXPECT_EQ(c, '2');
 }

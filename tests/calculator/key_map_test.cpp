@@ -1,0 +1,126 @@
+// The keyboard map as one table: key code, modifiers and mode to the action.
+#include <gtest/gtest.h>
+
+#include "key_map.h"
+
+namespace tav {
+namespace {
+
+struct KeyCase {
+    const char* name;
+    KeyStroke key;
+    int mode;
+    KeyAction action;
+};
+
+constexpr int kCalc = kCalculationMode;
+constexpr int kGraph = kGraphMode;
+constexpr KeyStroke Plain(int code) { return {code, false, false, false}; }
+constexpr KeyStroke Shift(int code) { return {code, true, false, false}; }
+constexpr KeyStroke Ctrl(int code) { return {code, false, true, false}; }
+constexpr KeyStroke Alt(int code) { return {code, false, false, true}; }
+constexpr KeyAction Entry(int i) { return {KeyCommand::EntryKey, i}; }
+constexpr KeyAction Do(KeyCommand c, int arg = 0) { return {c, arg}; }
+constexpr KeyAction Nothing{};
+
+class KeyMapTable : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(KeyMapTable, RunsTheAction) {
+    const KeyCase& c = GetParam();
+    const KeyAction got = MapKey(c.key, c.mode);
+    EXPECT_EQ(got.command, c.action.command);
+    EXPECT_EQ(got.arg, c.action.arg);
+}
+
+const KeyCase kKeys[] = {
+    // Ctrl table
+    {"ctrl_h_hyp", Ctrl('H'), kCalc, Do(KeyCommand::HypTrig)},
+    {"ctrl_a_arc", Ctrl('A'), kCalc, Do(KeyCommand::ArcTrig)},
+    {"ctrl_e_e", Ctrl('E'), kCalc, Entry(25)},
+    {"ctrl_p_e_power", Ctrl('P'), kCalc, Entry(19)},
+    {"ctrl_t_ten_power", Ctrl('T'), kCalc, Do(KeyCommand::TenExpo)},
+    {"ctrl_r_root_parenthesis", Ctrl('R'), kCalc, Entry(20)},
+    {"ctrl_n_last_answer", Ctrl('N'), kCalc, Do(KeyCommand::LastAnswer)},
+    {"ctrl_c_clears", Ctrl('C'), kCalc, Do(KeyCommand::Clear)},
+    {"ctrl_c_clears_in_graph_mode", Ctrl('C'), kGraph, Do(KeyCommand::Clear)},
+    {"ctrl_1_stores", Ctrl('1'), kCalc, Do(KeyCommand::ClipStore, 1)},
+    {"ctrl_8_stores", Ctrl('8'), kCalc, Do(KeyCommand::ClipStore, 8)},
+    {"ctrl_keypad_3_stores", Ctrl(vk::Keypad0 + 3), kCalc, Do(KeyCommand::ClipStore, 3)},
+    {"ctrl_9_nothing", Ctrl('9'), kCalc, Nothing},
+    {"ctrl_0_nothing", Ctrl('0'), kCalc, Nothing},
+    {"ctrl_s_nothing", Ctrl('S'), kCalc, Nothing},
+    {"ctrl_wins_over_alt", {'3', false, true, true}, kCalc, Do(KeyCommand::ClipStore, 3)},
+    // Alt table
+    {"alt_1_fetches", Alt('1'), kCalc, Do(KeyCommand::ClipFetch, 1)},
+    {"alt_keypad_8_fetches", Alt(vk::Keypad0 + 8), kGraph, Do(KeyCommand::ClipFetch, 8)},
+    {"alt_9_nothing", Alt('9'), kCalc, Nothing},
+    {"alt_s_nothing", Alt('S'), kCalc, Nothing},
+    // plain table: letters
+    {"s_sin", Plain('S'), kCalc, Do(KeyCommand::Trig, 0)},
+    {"c_cos", Plain('C'), kCalc, Do(KeyCommand::Trig, 1)},
+    {"t_tan", Plain('T'), kCalc, Do(KeyCommand::Trig, 2)},
+    {"shift_s_sin", Shift('S'), kCalc, Do(KeyCommand::Trig, 0)},
+    {"l_log", Plain('L'), kCalc, Entry(26)},
+    {"n_ln", Plain('N'), kCalc, Entry(27)},
+    {"p_pi", Plain('P'), kCalc, Entry(3)},
+    {"r_root", Plain('R'), kCalc, Entry(4)},
+    {"f_factorial", Plain('F'), kCalc, Entry(23)},
+    {"b_abs", Plain('B'), kCalc, Entry(18)},
+    {"i_int", Plain('I'), kCalc, Entry(29)},
+    {"x_in_graph_mode", Plain('X'), kGraph, Entry(28)},
+    {"x_in_calculation_mode", Plain('X'), kCalc, Nothing},
+    {"v_avogadro", Plain('V'), kCalc, Do(KeyCommand::Avogadro)},
+    {"e_exponent", Plain('E'), kCalc, Entry(14)},
+    {"g_in_graph_mode", Plain('G'), kGraph, Do(KeyCommand::ShowGraph)},
+    {"g_in_calculation_mode", Plain('G'), kCalc, Nothing},
+    {"a_nothing", Plain('A'), kCalc, Nothing},
+    // plain table: digits of the main keyboard and the keypad
+    {"0", Plain('0'), kCalc, Entry(0)},
+    {"shift_0_close", Shift('0'), kCalc, Entry(22)},
+    {"keypad_0", Plain(vk::Keypad0), kCalc, Entry(0)},
+    {"1", Plain('1'), kCalc, Entry(1)},
+    {"shift_1_still_1", Shift('1'), kCalc, Entry(1)},
+    {"keypad_1", Plain(vk::Keypad0 + 1), kCalc, Entry(1)},
+    {"2", Plain('2'), kCalc, Entry(2)},
+    {"3", Plain('3'), kCalc, Entry(5)},
+    {"4", Plain('4'), kCalc, Entry(6)},
+    {"5", Plain('5'), kCalc, Entry(7)},
+    {"6", Plain('6'), kCalc, Entry(12)},
+    {"shift_6_power", Shift('6'), kCalc, Entry(24)},
+    {"7", Plain('7'), kCalc, Entry(11)},
+    {"8", Plain('8'), kCalc, Entry(10)},
+    {"shift_8_times", Shift('8'), kCalc, Entry(16)},
+    {"keypad_8", Plain(vk::Keypad0 + 8), kCalc, Entry(10)},
+    {"shift_keypad_8_still_8", Shift(vk::Keypad0 + 8), kCalc, Entry(10)},
+    {"9", Plain('9'), kCalc, Entry(9)},
+    {"shift_9_open", Shift('9'), kCalc, Entry(21)},
+    {"keypad_9", Plain(vk::Keypad0 + 9), kCalc, Entry(9)},
+    // plain table: other keys
+    {"keypad_separator_point", Plain(vk::KeypadSeparator), kCalc, Entry(8)},
+    {"keypad_decimal_point", Plain(vk::KeypadDecimal), kCalc, Entry(8)},
+    {"delete", Plain(vk::Delete), kCalc, Do(KeyCommand::Delete)},
+    {"equals_evaluates", Plain(vk::EqualsKey), kCalc, Do(KeyCommand::Evaluate)},
+    {"shift_equals_evaluates", Shift(vk::EqualsKey), kCalc, Do(KeyCommand::Evaluate)},
+    {"equals_in_graph_mode", Plain(vk::EqualsKey), kGraph, Nothing},
+    {"enter_evaluates", Plain(vk::Enter), kCalc, Do(KeyCommand::Evaluate)},
+    {"enter_in_graph_mode", Plain(vk::Enter), kGraph, Do(KeyCommand::ShowGraph)},
+    {"left", Plain(vk::Left), kCalc, Do(KeyCommand::Left)},
+    {"right", Plain(vk::Right), kCalc, Do(KeyCommand::Right)},
+    {"up_power", Plain(vk::Up), kCalc, Entry(24)},
+    {"down_nothing", Plain(vk::Down), kCalc, Nothing},
+    {"backspace", Plain(vk::Backspace), kCalc, Do(KeyCommand::Backspace)},
+    {"keypad_minus", Plain(vk::KeypadMinus), kCalc, Entry(17)},
+    {"keypad_divide", Plain(vk::KeypadDivide), kCalc, Entry(15)},
+    {"slash_divides", Plain(vk::SlashKey), kCalc, Entry(15)},
+    {"shift_slash_divides", Shift(vk::SlashKey), kCalc, Entry(15)},
+    {"keypad_plus", Plain(vk::KeypadPlus), kCalc, Entry(13)},
+    {"keypad_multiply", Plain(vk::KeypadMultiply), kCalc, Entry(16)},
+    {"main_minus_nothing", Plain(vk::MinusKey), kCalc, Nothing},
+    {"main_period_nothing", Plain(vk::PeriodKey), kCalc, Nothing},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, KeyMapTable, ::testing::ValuesIn(kKeys),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace tav

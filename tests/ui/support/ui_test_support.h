@@ -1,0 +1,25 @@
+// Shared by the window tests: link tavcalc_ui_test_main instead of gtest_main.
+//
+// Its main() creates the QApplication (offscreen unless QT_QPA_PLATFORM says
+// otherwise) with the program's style and fonts, silences the beep, and
+// installs the base seams of ui/: a message box that no test answered, or a
+// modal window that no test acts on, fails the running test and is closed;
+// a modal window still open after kModalWatchdog fails the test and is
+// closed. Before every test the records (messages, modal windows, beeps) and
+// the queued modal actions are cleared.
+#pragma once
+
+#include <chrono>
+#include <gtest/gtest.h>
+
+namespace tav::ui::testing {
+
+inline constexpr std::chrono::milliseconds kModalWatchdog{5000};
+
+// A fixture that also fails a test which leaves queued modal actions unused.
+class UiTest : public ::testing::Test {
+protected:
+    void TearDown() override;
+};
+
+} // namespace tav::ui::testing

@@ -1,0 +1,41 @@
+#include "ui/beep.h"
+
+#include <QApplication>
+
+#include <utility>
+
+namespace tav::ui {
+
+namespace {
+int beeps = 0;
+
+std::function<void()>& Hook() {
+    static std::function<void()> hook;
+    return hook;
+}
+} // namespace
+
+void Beep() {
+    ++beeps;
+    if (Hook())
+        Hook()();
+    else
+        QApplication::beep();
+}
+
+int BeepCount() {
+    return beeps;
+}
+
+void ResetBeepCount() {
+    beeps = 0;
+}
+
+ScopedBeepHook::ScopedBeepHook(std::function<void()> hook)
+    : previous_(std::exchange(Hook(), std::move(hook))) {}
+
+ScopedBeepHook::~ScopedBeepHook() {
+    Hook() = std::move(previous_);
+}
+
+} // namespace tav::ui

@@ -1,0 +1,30 @@
+// The system beep. Every beep is counted, so a test can see how many sounded:
+//
+//   ResetBeepCount();
+//   ...code that beeps...
+//   EXPECT_EQ(BeepCount(), 1);
+#pragma once
+
+#include <functional>
+
+namespace tav::ui {
+
+void Beep();
+
+int BeepCount();
+void ResetBeepCount();
+
+// While it lives, `hook` runs on every beep instead of the real sound (the
+// count still goes up). Hooks nest: the innermost one runs.
+class ScopedBeepHook {
+public:
+    explicit ScopedBeepHook(std::function<void()> hook);
+    ~ScopedBeepHook();
+    ScopedBeepHook(const ScopedBeepHook&) = delete;
+    ScopedBeepHook& operator=(const ScopedBeepHook&) = delete;
+
+private:
+    std::function<void()> previous_;
+};
+
+} // namespace tav::ui

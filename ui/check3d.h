@@ -1,0 +1,41 @@
+// A 3-D check box: a sunken white box with a check mark and a caption on its
+// right. "&" in the caption marks the access key, which toggles it at once.
+//
+//   auto* marks = new Check3D("&Marks", frame);
+//   PlaceTwips(marks, 6480, 4920, 1095, 375);
+//   marks->setChecked(true);
+//   connect(marks, &QAbstractButton::clicked, this, &GraphWindow::MarksToggled);
+#pragma once
+
+#include <QAbstractButton>
+#include <QColor>
+
+namespace tav::ui {
+
+class Check3D : public QAbstractButton {
+    Q_OBJECT
+public:
+    explicit Check3D(QWidget* parent = nullptr);
+    explicit Check3D(const QString& caption, QWidget* parent = nullptr);
+
+    void SetCaptionColor(const QColor& color);
+    QColor CaptionColor() const { return captionColor_; }
+    // An invalid colour (the default) leaves the background to the parent.
+    void SetBackColor(const QColor& color);
+    QColor BackColor() const { return back_; }
+
+    // Where the box is drawn (for tests and for hit areas).
+    QRect BoxRect() const;
+
+    QSize sizeHint() const override;
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor captionColor_;
+    QColor back_;
+};
+
+} // namespace tav::ui

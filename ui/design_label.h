@@ -1,0 +1,42 @@
+// A label as the design describes them: caption, alignment, word wrap, font,
+// fore and back colours, opaque or transparent background. The caption is
+// plain text: "&" shows as "&" (no access key) unless SetAccessKeyBuddy() is
+// called. Text is aligned to the top like the design's labels.
+//
+//   auto* flag = new DesignLabel("DEG", displayPanel);
+//   flag->setObjectName("Deg");
+//   PlaceTwips(flag, 120, 420, 315, 150);
+//   flag->setFont(DesignFont("Small Fonts", 6, true));
+//   flag->SetColors(kBlack, kWhite);
+#pragma once
+
+#include <QColor>
+#include <QLabel>
+
+namespace tav::ui {
+
+class DesignLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit DesignLabel(QWidget* parent = nullptr);
+    explicit DesignLabel(const QString& caption, QWidget* parent = nullptr);
+
+    void SetForeColor(const QColor& color);
+    QColor ForeColor() const;
+    // Also makes the background opaque.
+    void SetBackColor(const QColor& color);
+    QColor BackColor() const;
+    void SetColors(const QColor& fore, const QColor& back);
+
+    // Transparent: the parent shows through around the text.
+    void SetTransparent(bool transparent);
+    bool Transparent() const { return !autoFillBackground(); }
+
+    // Horizontal alignment only; the text stays at the top.
+    void SetHorizontalAlignment(Qt::Alignment horizontal);
+
+    // Lets "&" in the caption mark an access key that gives `buddy` the focus.
+    void SetAccessKeyBuddy(QWidget* buddy);
+};
+
+} // namespace tav::ui

@@ -1,0 +1,93 @@
+#include "ui/fonts.h"
+
+#include <QFontDatabase>
+#include <QRawFont>
+
+#include <cmath>
+
+namespace tav::ui {
+
+namespace {
+
+struct FontRule {
+    const char* designName;
+    QStringList faces; // preferred first
+    QString mustDraw;  // characters the face has to have
+};
+
+const QList<FontRule>& Rules() {
+    // Terminal and Fixedsys show code page 437 texts, so they need the root
+    // sign and pi; TZ_DIG shows answers, so it needs "+" and "E" (DSEG7 lacks "+").
+    static const QList<FontRule> rules = {
+        {"Arial", {"Liberation Sans", "Arimo", "DejaVu Sans"}, {}},
+        {"Times New Roman", {"Liberation Serif", "Tinos", "DejaVu Serif"}, {}},
+        {"TZ_DIG", {"DSEG14 Classic", "DSEG14 Modern"}, QStringLiteral("0123456789.-+E")},
+        {"Terminal",
+         {"DejaVu Sans Mono", "Liberation Mono", "Noto Mono"},
+         QStringLiteral("\u221A\u03C0")},
+        {"Fixedsys",
+         {"DejaVu Sans Mono", "Liberation Mono", "Noto Mono"},
+         QStringLiteral("\u221A\u03C0")},
+        {"MS Sans Serif", {"Liberation Sans", "DejaVu Sans"}, {}},
+        {"Small Fonts", {"Liberation Sans", "DejaVu Sans"}, {}},
+        {"System", {"Liberation Sans", "DejaVu Sans"}, {}},
+    };
+    return rules;
+}
+
+bool DrawsAll(const QString& face, const QString& chars) {
+    if (chars.isEmpty()) return true;
+    QFont font(face);
+    font.setPixelSize(16);
+    const QRawFont raw = QRawFont::fromFont(font);
+    if (!raw.isValid() || raw.familyName().compare(face, Qt::CaseInsensitive) != 0) return false;
+    for (const QChar c : chars)
+        if (!raw.supportsCharacter(c)) return false;
+    return true;
+}
+
+} // namespace
+
+int DesignPixelSize(double points) {
+    return static_cast<int>(std::lround(points * 4.0 / 3.0));
+}
+
+QFont DesignFont(const QString& name, double points, bool bold, bool italic) {
+    QFont font(name);
+    font.setPixelSize(DesignPixelSize(points));
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+QStringList SubstituteCandidates(const QString& designName) {
+    for (const FontRule& rule : Rules())
+        if (designName.compare(QLatin1String(rule.designName), Qt::CaseInsensitive) == 0)
+            return rule.faces;
+    return {};
+}
+
+QStringList DesignFontNames() {
+    QStringList names;
+    for (const FontRule& rule : Rules())
+        names << QString::fromLatin1(rule.designName);
+    return names;
+}
+
+void InstallFontSubstitutes() {
+    const QStringList installed = QFontDatabase::families();
+    for (const FontRule& rule : Rules()) {
+        const QString name = QString::fromLatin1(rule.designName);
+        QFont::removeSubstitutions(name);
+        // A machine that really has the design face keeps it.
+        if (installed.contains(name, Qt::CaseInsensitive) && DrawsAll(name, rule.mustDraw))
+            continue;
+        QStringList usable;
+        for (const QString& face : rule.faces)
+            if (installed.contains(face, Qt::CaseInsensitive) && DrawsAll(face, rule.mustDraw))
+                usable << face;
+        if (!usable.isEmpty()) QFont::insertSubstitutions(name, usable);
+    }
+}
+
+} // namespace tav::ui

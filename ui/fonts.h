@@ -1,0 +1,32 @@
+// Fonts are asked for by their design names ("Arial", "Terminal", "TZ_DIG", ...).
+// InstallFontSubstitutes() maps each name to a close installed face, so a
+// control's font().family() stays the design name while Qt draws the face.
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <QStringList>
+
+namespace tav::ui {
+
+// A font of the given design name and size. The size is set in pixels as the
+// design's points would be at 96 dpi (points * 4 / 3), so text keeps its
+// proportion to the twips geometry whatever dpi the screen reports.
+QFont DesignFont(const QString& name, double points, bool bold = false, bool italic = false);
+
+// Pixel size used by DesignFont for a point size (8.25 pt -> 11 px).
+int DesignPixelSize(double points);
+
+// Registers the substitutes of every design name with QFont. Call once after
+// the QApplication exists (ApplyAppStyle does not do it for you). A candidate
+// face is used only if it is installed and draws the characters the name is
+// used for (the root sign and pi for "Terminal", "+" and "E" for "TZ_DIG").
+void InstallFontSubstitutes();
+
+// The faces tried for a design name, in order of preference.
+QStringList SubstituteCandidates(const QString& designName);
+
+// The design names this layer knows.
+QStringList DesignFontNames();
+
+} // namespace tav::ui

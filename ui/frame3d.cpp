@@ -1,0 +1,57 @@
+#include "ui/frame3d.h"
+
+#include "ui/bevel.h"
+#include "ui/colors.h"
+
+#include <QPainter>
+
+namespace tav::ui {
+
+Frame3D::Frame3D(QWidget* parent) : QWidget(parent), captionColor_(kBlack), back_(kLightGrey) {}
+
+void Frame3D::SetCaption(const QString& caption) {
+    caption_ = caption;
+    update();
+}
+
+void Frame3D::SetCaptionColor(const QColor& color) {
+    captionColor_ = color;
+    update();
+}
+
+void Frame3D::SetShadow(Shadow shadow) {
+    shadow_ = shadow;
+    update();
+}
+
+void Frame3D::SetBackColor(const QColor& color) {
+    back_ = color;
+    update();
+}
+
+void Frame3D::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (back_.isValid()) painter.fillRect(rect(), back_);
+    painter.setFont(font());
+    const QFontMetrics metrics = painter.fontMetrics();
+    const int top = caption_.isEmpty() ? 0 : metrics.height() / 2;
+
+    // Etched: a grey line with a white one just below and right of it;
+    // raised swaps the two.
+    const QColor first = shadow_ == Shadow::Inset ? kButtonShadow : kButtonHighlight;
+    const QColor second = shadow_ == Shadow::Inset ? kButtonHighlight : kButtonShadow;
+    const QRect outer(0, top, width() - 1, height() - top - 1);
+    DrawOutline(painter, outer.translated(1, 1), second);
+    DrawOutline(painter, outer, first);
+
+    if (caption_.isEmpty()) return;
+    const QRect textRect(8, 0, width() - 16, metrics.height());
+    QRect bounds = metrics.boundingRect(textRect, Qt::AlignLeft | Qt::AlignTop, caption_);
+    // The caption breaks the line; the parent's background shows behind it.
+    const QColor behind = back_.isValid() ? back_ : palette().color(backgroundRole());
+    painter.fillRect(bounds.adjusted(-2, 0, 2, 0), behind);
+    DrawCaption(painter, textRect, Qt::AlignLeft | Qt::AlignTop, caption_,
+                isEnabled() ? captionColor_ : kGrey, CaptionEffect::None);
+}
+
+} // namespace tav::ui

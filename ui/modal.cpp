@@ -1,0 +1,108 @@
+#include "ui/modal.h"
+
+#include <QDialog>
+#include <QPointer>
+#include <QTimer>
+
+#include <deque>
+#include <utility>
+
+namespace tav::ui {
+
+namespace {
+
+struct ModalState {
+    std::deque<ModalAction> queue;
+    ModalAction handler;
+    std::chrono::milliseconds watchdogTimeout{0};
+    ModalAction watchdogHook;
+    std::vector<ModalRecord> records;
+    int depth = 0;
+};
+
+ModalState& State() {
+    static ModalState state;
+    return state;
+}
+
+} // namespace
+
+int ExecModal(QDialog* dialog) {
+    ModalState& state = State();
+    state.records.push_back({dialog->objectName(), dialog->windowTitle()});
+
+    ModalAction action;
+    if (!state.queue.empty()) {
+        action = std::move(state.queue.front());
+        state.queue.pop_front();
+    } else {
+        action = state.handler;
+    }
+
+    QPointer<QDialog> shown(dialog);
+    if (action) {
+        // exec() shows the window before it runs the loop, so a zero timer
+        // fires inside the loop with the window visible.
+        QTimer::singleShot(0, dialog, [shown, action] {
+            if (shown && shown->isVisible()) action(shown.data());
+        });
+    }
+
+    QTimer watchdog;
+    if (state.watchdogTimeout.count() > 0) {
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, [shown, hook = state.watchdogHook] {
+            if (!shown || !shown->isVisible()) return;
+            if (hook) hook(shown.data());
+            if (shown) shown->reject();
+        });
+        watchdog.start(state.watchdogTimeout);
+    }
+
+    ++state.depth;
+    const int result = dialog->exec();
+    --state.depth;
+    return result;
+}
+
+void QueueModalAction(ModalAction action) {
+    State().queue.push_back(std::move(action));
+}
+
+int PendingModalActions() {
+    return static_cast<int>(State().queue.size());
+}
+
+void ClearModalActions() {
+    State().queue.clear();
+}
+
+ScopedModalHandler::ScopedModalHandler(ModalAction handler)
+    : previous_(std::exchange(State().handler, std::move(handler))) {}
+
+ScopedModalHandler::~ScopedModalHandler() {
+    State().handler = std::move(previous_);
+}
+
+ScopedModalWatchdog::ScopedModalWatchdog(std::chrono::milliseconds timeout, ModalAction onTimeout)
+    : previousTimeout_(std::exchange(State().watchdogTimeout, timeout)),
+      previousHook_(std::exchange(State().watchdogHook, std::move(onTimeout))) {}
+
+ScopedModalWatchdog::~ScopedModalWatchdog() {
+    State().watchdogTimeout = previousTimeout_;
+    State().watchdogHook = std::move(previousHook_);
+}
+
+const std::vector<ModalRecord>& ShownModals() {
+    return State().records;
+}
+
+void ClearShownModals() {
+    State().records.clear();
+}
+
+int ModalDepth() {
+    return State().depth;
+}
+
+} // namespace tav::ui

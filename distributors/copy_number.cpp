@@ -1,0 +1,91 @@
+#include "copy_number.h"
+
+#include "dist_file_steps.h"
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <random>
+
+namespace tav {
+namespace {
+
+constexpr std::size_t kReadChunk = 256;
+
+// The default number-to-text form of a whole number.
+std::string WholeNumberText(long long v) {
+    return v < 0 ? std::to_string(v) : " " + std::to_string(v);
+}
+
+std::string NegatedText(int v) {
+    return v == 0 ? "0" : WholeNumberText(-static_cast<long long>(v));
+}
+
+ClockTime LocalNow() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+            local.tm_hour,        local.tm_min,     local.tm_sec};
+}
+
+int RandomPartSeededFromClock() {
+    const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
+    std::mt19937_64 generator(static_cast<std::uint64_t>(ticks));
+    const double fraction = std::uniform_real_distribution<double>(0.0, 1.0)(generator);
+    return std::clamp(static_cast<int>(fraction * 100), 0, 99); // a fraction can round up to 1
+}
+
+} // namespace
+
+CopyNumberSeam SystemCopyNumberSeam() {
+    return {LocalNow, RandomPartSeededFromClock};
+}
+
+std::string CopyNumberText(const ClockTime& time, int randomPart) {
+    return WholeNumberText(time.year) + NegatedText(time.month) + NegatedText(time.day) +
+           NegatedText(time.hour) + NegatedText(time.minute) + NegatedText(time.second) +
+           NegatedText(randomPart);
+}
+
+std::string MakeCopyNumber(const CopyNumberSeam& seam) {
+    return CopyNumberText(seam.now(), seam.randomPart());
+}
+
+Outcome WriteCopyNumber(const DistFolder& where, const CopyNumberSeam& seam) {
+    return WriteCopyNumber(MakeCopyNumber(seam), where);
+}
+
+Outcome WriteCopyNumber(std::string_view copyNumber, const DistFolder& where) {
+    FileSystem& files = *where.files;
+    const std::string path = where.PathOf(CopyNumberFileName);
+    IoStatus status = CheckWritable(files, path);
+    if (status.ok()) status = ReplaceFile(files, path, std::string(copyNumber) + "\r\n");
+    if (!status.ok()) return Outcome::Failed(status.Reason());
+    return Outcome::Done();
+}
+
+CopyNumberRead ReadCopyNumber(const DistFolder& where) {
+    CopyNumberRead result;
+    FileSystem& files = *where.files;
+    OpenFile file(files);
+    IoStatus status = file.Open(where.PathOf(CopyNumberFileName), OpenMode::Read);
+    std::string line;
+    // Only the first line matters; it is read up to its end.
+    while (status.ok() && line.find_first_of("\r\n") == std::string::npos) {
+        const std::size_t before = line.size();
+        status = files.Read(file.Id(), kReadChunk, line);
+        if (line.size() - before < kReadChunk) break;
+    }
+    if (!status.ok()) {
+        result.reason = status.Reason();
+        return result;
+    }
+    line.erase(std::min(line.size(), line.find_first_of("\r\n")));
+    const std::size_t start = std::min(line.size(), line.find_first_not_of(' '));
+    result.text = line.substr(start, line.find(',', start) - start);
+    result.done = true;
+    return result;
+}
+
+} // namespace tav

@@ -1,0 +1,60 @@
+#include "list_file.h"
+
+#include "dist_file_steps.h"
+
+namespace tav {
+
+DistList ListFromBytes(std::string_view bytes) {
+    DistList list;
+    for (std::size_t n = 0; n < ListPositions; ++n) {
+        const std::size_t start = n * RecordLength;
+        list[n] = bytes.size() >= start + RecordLength
+                      ? RecordFromBytes(bytes.substr(start, RecordLength))
+                      : PlaceholderRecord();
+    }
+    return list;
+}
+
+std::string ListFileBytes(const DistList& list, std::string_view oldBytes) {
+    std::string bytes;
+    bytes.reserve(ListFileLength);
+    for (const DistRecord& record : list)
+        bytes += RecordBytes(record);
+    if (oldBytes.size() > ListFileLength) bytes.append(oldBytes.substr(ListFileLength));
+    return bytes;
+}
+
+LoadResult ReadDistributorList(const DistFolder& where) {
+    LoadResult result;
+    std::string bytes;
+    bool exists = false;
+    const IoStatus read = ReadWholeFile(*where.files, where.PathOf(ListFileName), OpenMode::Read,
+                                        bytes, exists, ListFileLength);
+    if (!read.ok()) {
+        result.reason = read.Reason();
+        return result;
+    }
+    const DistList list = ListFromBytes(bytes);
+    for (std::size_t n = 0; n < ListPositions; ++n) {
+        result.entries[n] = {ScrambleText(list[n].NameField), ScrambleText(list[n].AddrField),
+                             ScrambleText(list[n].PayField)};
+    }
+    result.done = true;
+    return result;
+}
+
+Outcome ResetList(const DistFolder& where) {
+    FileSystem& files = *where.files;
+    const std::string path = where.PathOf(ListFileName);
+    std::string old;
+    bool exists = false;
+    IoStatus status = ReadWholeFile(files, path, OpenMode::Update, old, exists);
+    if (!status.ok()) return Outcome::Failed(status.Reason());
+    DistList list;
+    list.fill(PlaceholderRecord());
+    status = ReplaceFile(files, path, ListFileBytes(list, old));
+    if (!status.ok()) return Outcome::Failed(status.Reason());
+    return Outcome::Done();
+}
+
+} // namespace tav

@@ -1,0 +1,53 @@
+// The list file TAVCALC.DDF: ten records of RecordLength bytes, position #n at
+// (n - 1) * RecordLength, no header.
+#pragma once
+
+#include "dist_file_system.h"
+#include "dist_outcome.h"
+#include "dist_record.h"
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace tav {
+
+inline constexpr std::string_view ListFileName = "TAVCALC.DDF";
+inline constexpr std::size_t ListPositions = 10;
+inline constexpr std::size_t ListFileLength = ListPositions * RecordLength;
+
+using DistList = std::array<DistRecord, ListPositions>;
+
+// The clear texts of one position, each the whole field width with its padding blanks.
+struct DistEntry {
+    std::string name;
+    std::string address;
+    std::string payment;
+};
+
+struct LoadResult {
+    bool done = false;
+    std::string reason;                           // the platform's text when not done
+    std::array<DistEntry, ListPositions> entries; // #1 first; meaningful only when done
+};
+
+// The ten positions for the list window. A missing file, or a position whose
+// record is missing or incomplete because the file is short, reads as the
+// placeholder record. A file that exists but cannot be read fails. Reading
+// never creates or changes a file.
+LoadResult ReadDistributorList(const DistFolder& where = {});
+
+// Makes all ten positions the placeholder record, replacing the list file in
+// one step (created if missing). Bytes beyond the tenth record are kept.
+// Fails, leaving the file as it was, when it cannot be read or written.
+Outcome ResetList(const DistFolder& where = {});
+
+// The ten positions held in the bytes of a list file; missing or incomplete
+// records are placeholders.
+DistList ListFromBytes(std::string_view bytes);
+
+// The bytes of the ten records, followed by what the old file held beyond them.
+std::string ListFileBytes(const DistList& list, std::string_view oldBytes);
+
+} // namespace tav

@@ -108,7 +108,10 @@ IoStatus KeptFileLog::TakeBack() {
         return {};
     case Change::Appended: {
         const IoStatus status = files_.Truncate(file_.Id(), oldLength_);
-        return status.ok() ? files_.Flush(file_.Id()) : status;
+        // Once cut back the file reads as before; a failed flush only leaves
+        // the group to a crash, so it does not count as a failed undo.
+        if (status.ok()) files_.Flush(file_.Id());
+        return status;
     }
     case Change::Created:
         return files_.Remove(path_); // the open handle may still complete it

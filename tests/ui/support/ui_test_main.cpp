@@ -1,6 +1,8 @@
 #include "ui/app_style.h"
 #include "ui/beep.h"
+#include "ui/file_dialog.h"
 #include "ui/fonts.h"
+#include "ui/line_printer.h"
 #include "ui/message_box.h"
 #include "ui/modal.h"
 #include "ui_test_support.h"
@@ -56,6 +58,12 @@ int main(int argc, char** argv) {
                       << " still open after " << tav::ui::testing::kModalWatchdog.count() << " ms";
     });
     ScopedBeepHook silent([] {});
+    ScopedSaveFileNameResponder unexpectedFileDialog([](const QString& caption) {
+        ADD_FAILURE() << "unexpected file dialog \"" << caption.toStdString() << "\"";
+        return QString();
+    });
+    // Nothing reaches a real printer; a test prints with ScopedPrintToFile.
+    ScopedNoDefaultPrinter noPrinter;
 
     ::testing::UnitTest::GetInstance()->listeners().Append(new tav::ui::testing::ResetSeams);
     return RUN_ALL_TESTS();

@@ -2,11 +2,12 @@
 //
 // Its main() creates the QApplication (offscreen unless QT_QPA_PLATFORM says
 // otherwise) with the program's style and fonts, silences the beep, and
-// installs the base seams of ui/: a message box that no test answered, or a
-// modal window that no test acts on, fails the running test and is closed;
-// a modal window still open after kModalWatchdog fails the test and is
-// closed. Before every test the records (messages, modal windows, beeps) and
-// the queued modal actions are cleared.
+// installs the base seams of ui/: a message box that no test answered, a
+// file dialog that no test answered, or a modal window that no test acts on,
+// fails the running test and is closed; a modal window still open after
+// kModalWatchdog fails the test and is closed. The printer acts as if there
+// were no default printer unless a test prints to a file (ScopedPrintToFile). Before every test the
+// records (messages, modal windows, beeps) and the queued modal actions are cleared.
 #pragma once
 
 #include <chrono>

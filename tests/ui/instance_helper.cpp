@@ -1,0 +1,29 @@
+// A stand-in for a starting program in the single-instance tests: it prints
+// what the guard says, and the first instance keeps the guard until its
+// standard input closes (or it is killed).
+#include "ui/single_instance.h"
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+int main() {
+    tav::ui::SingleInstanceGuard guard;
+    switch (guard.Check()) {
+    case tav::ui::InstanceCheck::First: {
+        std::printf("first %s\n", guard.LockFilePath().toLocal8Bit().constData());
+        std::fflush(stdout);
+        std::string line;
+        while (std::getline(std::cin, line)) {
+        }
+        return 0;
+    }
+    case tav::ui::InstanceCheck::AlreadyRunning:
+        std::printf("running\n");
+        return 3;
+    case tav::ui::InstanceCheck::Failed:
+        std::printf("failed %s\n", guard.ErrorText().toLocal8Bit().constData());
+        return 4;
+    }
+    return 5;
+}

@@ -1,0 +1,29 @@
+#include "ui/file_dialog.h"
+
+#include <QFileDialog>
+
+#include <utility>
+
+namespace tav::ui {
+
+namespace {
+std::function<QString(const QString&)>& Responder() {
+    static std::function<QString(const QString&)> responder;
+    return responder;
+}
+} // namespace
+
+QString AskSaveFileName(QWidget* parent, const QString& caption, const QString& filter) {
+    if (const auto& responder = Responder()) return responder(caption);
+    return QFileDialog::getSaveFileName(parent, caption, QString(), filter);
+}
+
+ScopedSaveFileNameResponder::ScopedSaveFileNameResponder(
+    std::function<QString(const QString&)> responder)
+    : previous_(std::exchange(Responder(), std::move(responder))) {}
+
+ScopedSaveFileNameResponder::~ScopedSaveFileNameResponder() {
+    Responder() = std::move(previous_);
+}
+
+} // namespace tav::ui

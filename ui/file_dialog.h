@@ -1,0 +1,30 @@
+// Asking the user for a file name to save to, with a test seam:
+//
+//   ScopedSaveFileNameResponder name([&](const QString&) { return path; });
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace tav::ui {
+
+// An empty result means the user cancelled.
+QString AskSaveFileName(QWidget* parent, const QString& caption, const QString& filter);
+
+// While it lives, answers AskSaveFileName with the responder's result (it
+// gets the caption). Responders nest: the innermost answers.
+class ScopedSaveFileNameResponder {
+public:
+    explicit ScopedSaveFileNameResponder(std::function<QString(const QString& caption)> responder);
+    ~ScopedSaveFileNameResponder();
+    ScopedSaveFileNameResponder(const ScopedSaveFileNameResponder&) = delete;
+    ScopedSaveFileNameResponder& operator=(const ScopedSaveFileNameResponder&) = delete;
+
+private:
+    std::function<QString(const QString&)> previous_;
+};
+
+} // namespace tav::ui

@@ -3,6 +3,7 @@
 #include "ui/access_key.h"
 #include "ui/colors.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace tav::ui {
@@ -17,6 +18,7 @@ Button3D::Button3D(const QString& caption, QWidget* parent)
     : QPushButton(caption, parent), captionColor_(kBlack), face_(kButtonFace) {
     // The design places every button itself; no style margins or minimums.
     setMinimumSize(0, 0);
+    setAutoDefault(false);
 }
 
 void Button3D::SetCaptionColor(const QColor& color) {
@@ -48,6 +50,15 @@ QSize Button3D::sizeHint() const {
 bool Button3D::event(QEvent* event) {
     if (ClickOnAccessKey(this, event)) return true;
     return QPushButton::event(event);
+}
+
+void Button3D::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        event->modifiers() == Qt::NoModifier) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 void Button3D::paintEvent(QPaintEvent*) {

@@ -1,8 +1,9 @@
 // A 3-D push button: black outline, raised bevel of 1 to 3 pixels, a caption
 // colour and an optional 3-D caption effect. "&" in the caption marks the
-// access key, which clicks the button at once (see access_key.h). Default and
-// keyboard activation are QPushButton's (Space, and Enter for the default
-// button of a dialog).
+// access key, which clicks the button at once (see access_key.h). With the
+// focus, Space and Enter click it. Only a button made the default with
+// setDefault(true) answers Enter typed elsewhere in its dialog (no
+// auto-default: a focused button does not become the default).
 //
 //   auto* start = new Button3D("&START", frame);
 //   start->setObjectName("StartBtn");
@@ -38,6 +39,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

@@ -131,23 +131,31 @@ TEST_F(AccessKeys, CheckBoxTogglesAtOnce) {
     EXPECT_TRUE(marks->isChecked());
 }
 
-TEST_F(AccessKeys, SpaceClicksTheFocusedButtonAndEnterTheDefault) {
+TEST_F(AccessKeys, SpaceAndEnterClickTheFocusedButtonEnterElsewhereOnlyTheDefault) {
     QDialog dialog;
     auto* ok = new Button3D("&Ok", &dialog);
     auto* other = new Button3D("Other", &dialog);
+    auto* edit = new QLineEdit(&dialog);
     ok->setGeometry(0, 0, 60, 25);
     other->setGeometry(0, 30, 60, 25);
-    ok->setDefault(true);
-    other->setAutoDefault(false);
+    edit->setGeometry(0, 60, 60, 25);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     QSignalSpy okClicked(ok, &QAbstractButton::clicked);
     QSignalSpy otherClicked(other, &QAbstractButton::clicked);
     other->setFocus();
     QTest::keyClick(other, Qt::Key_Space);
-    EXPECT_EQ(otherClicked.count(), 1);
     QTest::keyClick(other, Qt::Key_Return);
+    EXPECT_EQ(otherClicked.count(), 2);
+    EXPECT_FALSE(other->isDefault()) << "focus does not make a button the default";
+
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(okClicked.count() + otherClicked.count(), 2) << "no default button yet";
+    ok->setDefault(true);
+    QTest::keyClick(edit, Qt::Key_Return);
     EXPECT_EQ(okClicked.count(), 1);
+    EXPECT_EQ(otherClicked.count(), 2);
 }
 
 TEST(Button3DLook, RaisedBevelOutlineAndCaptionColour) {

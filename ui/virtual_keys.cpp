@@ -58,15 +58,28 @@ constexpr KeyCode kMain[] = {
 
 // Keys that are the same wherever they are.
 constexpr KeyCode kNamed[] = {
-    {Qt::Key_Backspace, vk::Back, false}, {Qt::Key_Tab, vk::Tab, false},
-    {Qt::Key_Backtab, vk::Tab, true},     {Qt::Key_Return, vk::Return, false},
-    {Qt::Key_Enter, vk::Return, false},   {Qt::Key_Escape, vk::Escape, false},
-    {Qt::Key_Space, vk::Space, false},    {Qt::Key_PageUp, vk::Prior, false},
-    {Qt::Key_PageDown, vk::Next, false},  {Qt::Key_End, vk::End, false},
-    {Qt::Key_Home, vk::Home, false},      {Qt::Key_Left, vk::Left, false},
-    {Qt::Key_Up, vk::Up, false},          {Qt::Key_Right, vk::Right, false},
-    {Qt::Key_Down, vk::Down, false},      {Qt::Key_Insert, vk::Insert, false},
+    {Qt::Key_Backspace, vk::Back, false},
+    {Qt::Key_Tab, vk::Tab, false},
+    {Qt::Key_Backtab, vk::Tab, true},
+    {Qt::Key_Return, vk::Return, false},
+    {Qt::Key_Enter, vk::Return, false},
+    {Qt::Key_Escape, vk::Escape, false},
+    {Qt::Key_Space, vk::Space, false},
+    {Qt::Key_PageUp, vk::Prior, false},
+    {Qt::Key_PageDown, vk::Next, false},
+    {Qt::Key_End, vk::End, false},
+    {Qt::Key_Home, vk::Home, false},
+    {Qt::Key_Left, vk::Left, false},
+    {Qt::Key_Up, vk::Up, false},
+    {Qt::Key_Right, vk::Right, false},
+    {Qt::Key_Down, vk::Down, false},
+    {Qt::Key_Insert, vk::Insert, false},
     {Qt::Key_Delete, vk::Delete, false},
+    {Qt::Key_Shift, vk::Shift, false},
+    {Qt::Key_Control, vk::Control, false},
+    {Qt::Key_Alt, vk::Menu, false},
+    {Qt::Key_CapsLock, vk::Capital, false},
+    {Qt::Key_NumLock, vk::NumLock, false},
 };
 
 // Physical places of the evdev key map (X11 key code = evdev code + 8).

@@ -21,7 +21,9 @@
 //    place) is 221, not "=".
 //  - Other keys: Backspace 8, Tab 9, Enter/Return 13, Esc 27, Space 32,
 //    PageUp 33, PageDown 34, End 35, Home 36, arrows 37-40 (left, up, right,
-//    down), Insert 45, Delete 46, F1-F12 112-123. Anything else is 0.
+//    down), Insert 45, Delete 46, F1-F12 112-123, and the modifier keys
+//    themselves: Shift 16, Ctrl 17, Alt 18, Caps Lock 20, Num Lock 144.
+//    Anything else is 0.
 //  - shift, ctrl and alt are the modifier state of the event.
 #pragma once
 
@@ -35,6 +37,10 @@ namespace vk {
 inline constexpr int Back = 8;
 inline constexpr int Tab = 9;
 inline constexpr int Return = 13;
+inline constexpr int Shift = 16;
+inline constexpr int Control = 17;
+inline constexpr int Menu = 18; // Alt
+inline constexpr int Capital = 20;
 inline constexpr int Escape = 27;
 inline constexpr int Space = 32;
 inline constexpr int Prior = 33;
@@ -57,6 +63,7 @@ inline constexpr int Subtract = 109;
 inline constexpr int Decimal = 110;
 inline constexpr int Divide = 111;
 inline constexpr int F1 = 112;
+inline constexpr int NumLock = 144;
 inline constexpr int Semicolon = 186;
 inline constexpr int Equal = 187;
 inline constexpr int Comma = 188;

@@ -140,6 +140,7 @@ TEST_F(AccessKeys, SpaceAndEnterClickTheFocusedButtonEnterElsewhereOnlyTheDefaul
     other->setGeometry(0, 30, 60, 25);
     edit->setGeometry(0, 60, 60, 25);
     dialog.show();
+    dialog.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     QSignalSpy okClicked(ok, &QAbstractButton::clicked);
     QSignalSpy otherClicked(other, &QAbstractButton::clicked);

@@ -1,6 +1,7 @@
 // Qt key events to the old platform's virtual key codes.
 #include "ui/virtual_keys.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 
 #include <gtest/gtest.h>
@@ -69,6 +70,8 @@ const KeyCase kKeyCases[] = {
     {"Down", Qt::Key_Down, kNone, 0, 40, false, false},
     {"Escape", Qt::Key_Escape, kNone, 0, 27, false, false},
     {"F1", Qt::Key_F1, kNone, 0, 112, false, false},
+    {"ShiftKeyItself", Qt::Key_Shift, kShift, 50, 16, false, true},
+    {"ControlKeyItself", Qt::Key_Control, Qt::ControlModifier, 37, 17, false, false},
     // main keyboard punctuation, plain and shifted
     {"EqualKey", Qt::Key_Equal, kNone, 0, 187, false, false},
     {"ShiftEqualIsPlus", Qt::Key_Plus, kShift, 0, 187, false, true},
@@ -102,11 +105,13 @@ TEST(VirtualKeys, ModifierFlagsAreTheEventsState) {
     EXPECT_FALSE(k.shift);
 }
 
-TEST(VirtualKeys, AnEventIgnoresScanCodesOffXcb) {
-    // Offscreen scan codes are not X11 key codes: only the Qt key counts.
+TEST(VirtualKeys, AnEventUsesItsScanCodeOnlyOnXcb) {
+    // Scan codes of other platforms are not X11 key codes: there only the Qt
+    // key counts. Key code 61 is the "/" place of the evdev map.
     QKeyEvent event(QEvent::KeyPress, Qt::Key_Asterisk, Qt::ShiftModifier, 61, 0, 0, "*");
     const VirtualKey k = VirtualKeyOf(event);
-    EXPECT_EQ(k.code, 56);
+    const bool xcb = QGuiApplication::platformName() == "xcb";
+    EXPECT_EQ(k.code, xcb ? 191 : 56);
     EXPECT_TRUE(k.shift);
 }
 

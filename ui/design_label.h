@@ -1,7 +1,8 @@
 // A label as the design describes them: caption, alignment, word wrap, font,
 // fore and back colours, opaque or transparent background. The caption is
 // plain text: "&" shows as "&" (no access key) unless SetAccessKeyBuddy() is
-// called. Text is aligned to the top like the design's labels.
+// called. Text is aligned to the top like the design's labels. A new label is
+// black on an opaque light grey, aligned left, and wraps its words.
 //
 //   auto* flag = new DesignLabel("DEG", displayPanel);
 //   flag->setObjectName("Deg");

@@ -59,6 +59,8 @@ public:
     double XValue = 0.0; // the value of the name "x"
 
     void SetFaultNotifier(FaultNotifier notifier) { notifier_ = std::move(notifier); }
+    // The notifier in use, so that a caller can put it back after replacing it.
+    const FaultNotifier& GetFaultNotifier() const { return notifier_; }
 
     // The scanner of the last evaluation (for tests of the position map).
     const Scanner& scanner() const { return scan_; }

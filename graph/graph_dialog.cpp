@@ -1,0 +1,189 @@
+// The graph window's behaviour: range editing, the buttons and the plot.
+#include "graph_dialog.h"
+
+#include "calculator_link.h"
+#include "engine.h"
+#include "plotting.h"
+#include "range_box.h"
+#include "ui/busy_cursor.h"
+#include "ui/button3d.h"
+#include "ui/check3d.h"
+#include "ui/drawing_area.h"
+#include "ui/spin_button.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+
+namespace tav {
+
+using namespace ui;
+
+GraphWindow::GraphWindow(QWidget* parent, CalculatorLink& link) : QDialog(parent), link_(&link) {
+    BuildControls();
+    SetTabOrder();
+    Connect();
+    // The initial coordinate system, before the ranges are first applied.
+    Gr->SetScale(-15, 10, 30, -20);
+}
+
+void GraphWindow::Connect() {
+    const auto spin = [this](SpinButton* button, RangeEnd end) {
+        connect(button, &SpinButton::up, this, [this, end] { Spin(end, true); });
+        connect(button, &SpinButton::down, this, [this, end] { Spin(end, false); });
+    };
+    spin(Spin_XFrom, RangeEnd::XFrom);
+    spin(Spin_XTo, RangeEnd::XTo);
+    spin(Spin_YFrom, RangeEnd::YFrom);
+    spin(Spin_YTo, RangeEnd::YTo);
+
+    for (const RangeEnd end : {RangeEnd::XFrom, RangeEnd::XTo, RangeEnd::YFrom, RangeEnd::YTo}) {
+        RangeBox* box = BoxOf(end);
+        connect(box, &RangeBox::applyPressed, this, [this, end] { ApplyBox(end); });
+        connect(box, &RangeBox::left, this, [this, end] { LeaveBox(end); });
+    }
+
+    connect(StartBtn, &QPushButton::clicked, this, &GraphWindow::StartPlot);
+    connect(EditBtn, &QPushButton::clicked, this, &GraphWindow::EditClicked);
+    connect(ClrGr, &QPushButton::clicked, this, &GraphWindow::ClearClicked);
+    connect(MarksOpt, &QAbstractButton::clicked, this, &GraphWindow::MarksClicked);
+    connect(DefaultBtn, &QPushButton::clicked, this, &GraphWindow::DefaultClicked);
+}
+
+RangeBox* GraphWindow::BoxOf(RangeEnd end) const {
+    switch (end) {
+    case RangeEnd::XFrom:
+        return xRange_from;
+    case RangeEnd::XTo:
+        return xRange_to;
+    case RangeEnd::YFrom:
+        return yRange_from;
+    case RangeEnd::YTo:
+        return yRange_to;
+    }
+    return xRange_from;
+}
+
+RangeTexts GraphWindow::Ranges() const {
+    return {xRange_from->text().toStdString(), xRange_to->text().toStdString(),
+            yRange_from->text().toStdString(), yRange_to->text().toStdString()};
+}
+
+void GraphWindow::SetRanges(const RangeTexts& ranges) {
+    RangeTexts copy = ranges;
+    for (const RangeEnd end : {RangeEnd::XFrom, RangeEnd::XTo, RangeEnd::YFrom, RangeEnd::YTo}) {
+        const QString text = QString::fromStdString(TextOf(copy, end));
+        if (BoxOf(end)->text() != text) BoxOf(end)->setText(text);
+    }
+}
+
+bool GraphWindow::DrawAxes() {
+    return tav::DrawAxes(*Gr, MarksOpt->isChecked());
+}
+
+bool GraphWindow::ApplyRangeSteps() {
+    pixelWidth_ = Gr->PixelWidth();
+    const auto scale = ScaleOf(Ranges());
+    if (!scale || !Gr->SetScale(scale->L, scale->T, scale->W, scale->H)) return false;
+    Gr->Clear();
+    return DrawAxes();
+}
+
+void GraphWindow::ApplyRanges() {
+    if (!ApplyRangeSteps()) ResetRanges();
+}
+
+void GraphWindow::ResetRanges() {
+    SetRanges(DefaultRanges());
+    ApplyRangeSteps();
+}
+
+void GraphWindow::Spin(RangeEnd end, bool up) {
+    RangeTexts ranges = Ranges();
+    const bool changed = up ? SpinUp(ranges, end) : SpinDown(ranges, end);
+    if (!changed) return;
+    SetRanges(ranges);
+    ApplyRanges();
+}
+
+void GraphWindow::LeaveBox(RangeEnd end) {
+    RangeTexts ranges = Ranges();
+    if (CheckRangeBox(ranges, end)) SetRanges(ranges);
+    ApplyRanges();
+}
+
+void GraphWindow::ApplyBox(RangeEnd end) {
+    LeaveBox(end);
+    FocusGr();
+}
+
+void GraphWindow::FocusGr() {
+    Gr->setFocus(Qt::OtherFocusReason);
+}
+
+void GraphWindow::StartPlot() {
+    FocusGr();
+    ApplyRanges();
+    if (link_->ExpressionText().empty()) return;
+    bool PlotFailed = false;
+    {
+        BusyCursor hourglass;
+        const int StepCount = StepCountFor(pixelWidth_, RoughOpt->isChecked());
+        PlotFunction(link_->ExpressionText(), *Gr, StepCount, PlotFailed);
+    }
+    if (PlotFailed) {
+        hide();
+        const Engine& engine = SharedEngine();
+        link_->ShowPlotError(engine.ErrMsg, engine.ErrPos);
+    } else {
+        link_->ClearDisplay();
+    }
+}
+
+void GraphWindow::EditClicked() {
+    // Leaving a range box runs its check first, as a click on the button does.
+    EditBtn->setFocus(Qt::ShortcutFocusReason);
+    hide();
+}
+
+void GraphWindow::ClearClicked() {
+    Gr->Clear();
+    DrawAxes();
+    FocusGr();
+}
+
+void GraphWindow::MarksClicked() {
+    ClearClicked();
+    DrawAxes();
+}
+
+void GraphWindow::DefaultClicked() {
+    ResetRanges();
+    FocusGr();
+}
+
+bool GraphWindow::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) FocusGr();
+    return QDialog::event(event);
+}
+
+void GraphWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    FocusGr();
+}
+
+void GraphWindow::keyPressEvent(QKeyEvent* event) {
+    // The window has no cancel button: Esc does not close it.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void GraphWindow::closeEvent(QCloseEvent* event) {
+    closed_ = true;
+    QDialog::closeEvent(event);
+    deleteLater();
+}
+
+} // namespace tav

@@ -1,0 +1,104 @@
+// The graph window GW: its controls (named as in the design), the range
+// editing and the plot actions. The entry points in graph_window.h create,
+// show and destroy it.
+#pragma once
+
+#include "ranges.h"
+
+#include <QDialog>
+
+namespace tav::ui {
+class Button3D;
+class Check3D;
+class DesignLabel;
+class DrawingArea;
+class Frame3D;
+class Panel3D;
+class SpinButton;
+} // namespace tav::ui
+
+namespace tav {
+
+class CalculatorLink;
+class RangeBox;
+
+class GraphWindow : public QDialog {
+    Q_OBJECT
+public:
+    GraphWindow(QWidget* parent, CalculatorLink& link);
+
+    void SetLink(CalculatorLink& link) { link_ = &link; }
+
+    // The axes (and ticks, with "&Marks") in the current coordinate system,
+    // over whatever the area holds. False when the ticks did not fit 16-bit
+    // counters and were left out.
+    bool DrawAxes();
+    // Reads the four boxes into the area's coordinate system, clears it and
+    // draws the axes; falls back to ResetRanges when the ranges are unusable.
+    void ApplyRanges();
+    // The default ranges, applied.
+    void ResetRanges();
+    // "&START".
+    void StartPlot();
+
+    // The width of the inside of Gr in pixels, measured by ApplyRanges; 0
+    // until the ranges are first applied.
+    int PixelWidth() const { return pixelWidth_; }
+
+    // Whether the close box closed it (it is then destroyed).
+    bool Closed() const { return closed_; }
+
+    RangeTexts Ranges() const;
+    ui::DrawingArea* Area() const { return Gr; }
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildControls();
+    void SetTabOrder();
+    void Connect();
+
+    void SetRanges(const RangeTexts& ranges);
+    bool ApplyRangeSteps();
+    void Spin(RangeEnd end, bool up);
+    void ApplyBox(RangeEnd end);
+    void LeaveBox(RangeEnd end);
+    RangeBox* BoxOf(RangeEnd end) const;
+
+    void EditClicked();
+    void ClearClicked();
+    void MarksClicked();
+    void DefaultClicked();
+    void FocusGr();
+
+    CalculatorLink* link_;
+    int pixelWidth_ = 0;
+    bool closed_ = false;
+
+    ui::Frame3D* Frame3D1 = nullptr;
+    ui::DrawingArea* Gr = nullptr;
+    ui::Button3D* StartBtn = nullptr;
+    ui::Button3D* EditBtn = nullptr;
+    ui::Check3D* RoughOpt = nullptr;
+    ui::Button3D* ClrGr = nullptr;
+    ui::Panel3D* Panel3D1 = nullptr;
+    ui::Check3D* MarksOpt = nullptr;
+    ui::Button3D* DefaultBtn = nullptr;
+    ui::DesignLabel* Label1 = nullptr;
+    RangeBox* xRange_from = nullptr;
+    ui::SpinButton* Spin_XFrom = nullptr;
+    ui::DesignLabel* Label3[2] = {nullptr, nullptr};
+    RangeBox* xRange_to = nullptr;
+    ui::SpinButton* Spin_XTo = nullptr;
+    ui::DesignLabel* Label2 = nullptr;
+    RangeBox* yRange_from = nullptr;
+    ui::SpinButton* Spin_YFrom = nullptr;
+    RangeBox* yRange_to = nullptr;
+    ui::SpinButton* Spin_YTo = nullptr;
+};
+
+} // namespace tav

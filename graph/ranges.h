@@ -1,0 +1,46 @@
+// The ranges of the graph window as plain code: the four range texts are the
+// source of truth, read with the numeric-prefix conversion on every use and
+// written back in the default number-to-text form. The window runs these on
+// its boxes; nothing here knows about widgets.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace tav {
+
+// The texts of xRange_from, xRange_to, yRange_from and yRange_to.
+struct RangeTexts {
+    std::string xFrom, xTo, yFrom, yTo;
+    bool operator==(const RangeTexts&) const = default;
+};
+
+// What a fresh window and "&Default" show.
+RangeTexts DefaultRanges();
+
+enum class RangeEnd { XFrom, XTo, YFrom, YTo };
+
+// The text of one end, and a way to change it.
+std::string& TextOf(RangeTexts& ranges, RangeEnd end);
+
+// The spin buttons. Returns true when the value changed (and was written
+// back); a failed check changes nothing.
+bool SpinUp(RangeTexts& ranges, RangeEnd end);
+bool SpinDown(RangeTexts& ranges, RangeEnd end);
+
+// The check that applying or leaving a box runs: it repairs the order of the
+// ends by moving the box's own end. Returns true when it wrote a new value.
+bool CheckRangeBox(RangeTexts& ranges, RangeEnd end);
+
+// The coordinate system of the drawing area, single precision: left edge L,
+// top edge T, width W (positive) and height H (negative, y grows upwards).
+struct PlotScale {
+    float L, T, W, H;
+};
+
+// The scale the texts describe, or nothing when it is unusable: a zero
+// width or height, a value beyond single precision, or ends that single
+// precision puts in the wrong order.
+std::optional<PlotScale> ScaleOf(const RangeTexts& ranges);
+
+} // namespace tav

@@ -1,0 +1,110 @@
+#include "auther_control.h"
+
+#include "copy_number.h"
+#include "kept_file.h"
+#include "list_file.h"
+#include "scheme_controls.h"
+#include "scheme_services.h"
+#include "scheme_text.h"
+#include "ui/colors.h"
+#include "ui/design_label.h"
+#include "ui/fonts.h"
+#include "ui/line_printer.h"
+#include "ui/message_box.h"
+#include "ui/twips.h"
+
+#include <QListWidget>
+#include <QPushButton>
+
+namespace tav::scheme {
+
+namespace {
+
+QPushButton* MakeCommandButton(QWidget* parent, const QString& name, const QString& caption,
+                               double left, double top, double width, double height) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    ui::PlaceTwips(button, left, top, width, height);
+    return button;
+}
+
+} // namespace
+
+AutherControl::AutherControl(QWidget* parent)
+    : SchemeWindow(parent, QStringLiteral("AutherControl"),
+                   QString::fromLatin1(kAutherControlCaption), Border::Sizable, 1380, 1635, 7530,
+                   4650, ui::kLightGrey) {
+    QWidget* client = Client();
+    QPushButton* nobody = MakeCommandButton(client, QStringLiteral("writenobody"),
+                                            QStringLiteral("Write Nobody"), 180, 120, 1935, 375);
+    const QFont fixedsys = ui::DesignFont(QStringLiteral("Fixedsys"), 9);
+    copyNumber_ = MakeLabel(client, QStringLiteral("CopyNumber"), QString(), ui::kBlack,
+                            ui::kLightGrey, 2640, 180, 4695, 255, &fixedsys);
+    QPushButton* show = MakeCommandButton(client, QStringLiteral("ShowKept"),
+                                          QStringLiteral("Show Kept Dist"), 180, 2580, 2055, 375);
+    keptDist_ = new QListWidget(client);
+    keptDist_->setObjectName(QStringLiteral("KeptDist"));
+    ui::PlaceTwips(keptDist_, 180, 3000, 7275, 1395);
+    QPushButton* print =
+        MakeCommandButton(client, QStringLiteral("Command1"), QStringLiteral("Print Kept Dist"),
+                          2460, 2580, 2115, 375);
+
+    connect(nobody, &QPushButton::clicked, this, &AutherControl::WriteNobody);
+    connect(show, &QPushButton::clicked, this, &AutherControl::ShowKept);
+    connect(print, &QPushButton::clicked, this, &AutherControl::PrintKept);
+    setTabOrder(nobody, show);
+    setTabOrder(show, keptDist_);
+    setTabOrder(keptDist_, print);
+    nobody->setFocus();
+
+    ShowCopyNumber();
+}
+
+void AutherControl::ShowCopyNumber() {
+    const CopyNumberRead read = ReadCopyNumber(Services().folder);
+    if (read.done) {
+        copyNumber_->setText(FromStoredText(read.text));
+        copyNumber_->setToolTip(QString());
+    } else {
+        copyNumber_->setText(QString::fromLatin1(kNoCopyNumber));
+        copyNumber_->setToolTip(QStringLiteral("%1: %2").arg(
+            QString::fromLatin1(CopyNumberFileName), QString::fromStdString(read.reason)));
+    }
+}
+
+void AutherControl::WriteNobody() {
+    const Outcome done = ResetList(Services().folder);
+    if (!done)
+        ui::ShowMessage(this, QString::fromLatin1(kWriteNobodyFailedText) +
+                                  QString::fromStdString(done.reason) + QStringLiteral(")"));
+}
+
+void AutherControl::ShowKept() {
+    const KeptLines kept = ReadKeptLines(Services().folder);
+    // Whatever was read before a failure stays in the list.
+    for (const std::string& line : kept.lines) {
+        const QString text = FromStoredText(line);
+        auto* item = new QListWidgetItem(OneLineItem(text), keptDist_);
+        item->setData(Qt::UserRole, text);
+    }
+    if (!kept.done) ui::ShowMessage(this, QString::fromLatin1(kShowKeptFailedText));
+}
+
+void AutherControl::PrintKept() {
+    auto fail = [this](const QString& why) {
+        ui::ShowMessage(this,
+                        QString::fromLatin1(kPrintKeptFailedText) + why + QStringLiteral(")"));
+    };
+    const KeptLines kept = ReadKeptLines(Services().folder);
+    if (!kept.done && kept.lines.empty()) return fail(QString::fromStdString(kept.reason));
+    ui::LinePrinter printer;
+    if (!printer.Begin()) return fail(printer.ErrorText());
+    for (const std::string& line : kept.lines)
+        if (!printer.PrintLine(FromStoredText(line))) return fail(printer.ErrorText());
+    // What was read before a failure is printed; then the failure is told.
+    if (!printer.End()) return fail(printer.ErrorText());
+    if (!kept.done) fail(QString::fromStdString(kept.reason));
+}
+
+} // namespace tav::scheme

@@ -1,0 +1,40 @@
+// The maintenance window, opened by the list window's hidden sequence: the
+// copy number, the kept file shown and printed, and the list reset.
+#pragma once
+
+#include "scheme_window.h"
+
+class QLabel;
+class QListWidget;
+
+namespace tav::scheme {
+
+inline constexpr const char* kAutherControlCaption = "Distributers List Maintenance";
+// What CopyNumber shows when the copy-number file is missing or unreadable.
+inline constexpr const char* kNoCopyNumber = "<< No Copy Number >>";
+inline constexpr const char* kShowKeptFailedText =
+    "Error in showing the kept distributers list file !";
+inline constexpr const char* kPrintKeptFailedText =
+    "Error in printing the kept distributers list file ! (";
+inline constexpr const char* kWriteNobodyFailedText =
+    "Error in writing the distributers list file ! (";
+
+class AutherControl : public SchemeWindow {
+    Q_OBJECT
+public:
+    explicit AutherControl(QWidget* parent);
+
+    QLabel* CopyNumber() const { return copyNumber_; }
+    QListWidget* KeptDist() const { return keptDist_; }
+
+private:
+    void ShowCopyNumber();
+    void WriteNobody();
+    void ShowKept();
+    void PrintKept();
+
+    QLabel* copyNumber_ = nullptr;
+    QListWidget* keptDist_ = nullptr;
+};
+
+} // namespace tav::scheme

@@ -1,0 +1,54 @@
+#include "damaged_copy.h"
+
+#include "ui/beep.h"
+#include "ui/message_box.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QWidget>
+
+#include <cstdlib>
+#include <utility>
+
+namespace tav::scheme {
+
+namespace {
+
+void EndProcess(int status) {
+    CloseEveryWindow();
+    std::_Exit(status);
+}
+
+ProgramEnd& CurrentEnd() {
+    static ProgramEnd end = &EndProcess;
+    return end;
+}
+
+} // namespace
+
+void CloseEveryWindow() {
+    // Hiding one window may destroy another (a modal loop ends and its
+    // window is deleted), so each is checked before it is touched.
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        windows.append(window);
+    for (const QPointer<QWidget>& window : windows)
+        if (window && window->isVisible()) window->hide();
+}
+
+void StopDamagedCopy(QWidget* parent) {
+    ui::Beep();
+    ui::ShowMessage(parent, QString::fromLatin1(kDamagedCopyText), ui::MsgButtons::Ok,
+                    ui::MsgIcon::None, QString::fromLatin1(kDamagedCopyCaption));
+    const ProgramEnd end = CurrentEnd();
+    end(kDamagedCopyExitStatus);
+}
+
+ScopedProgramEnd::ScopedProgramEnd(ProgramEnd end)
+    : previous_(std::exchange(CurrentEnd(), std::move(end))) {}
+
+ScopedProgramEnd::~ScopedProgramEnd() {
+    CurrentEnd() = std::move(previous_);
+}
+
+} // namespace tav::scheme

@@ -1,0 +1,209 @@
+#include "enter_dist.h"
+
+#include "copy_number.h"
+#include "entry_line.h"
+#include "entry_texts.h"
+#include "insert_distributor.h"
+#include "reg_menu.h"
+#include "scheme_controls.h"
+#include "scheme_services.h"
+#include "ui/button3d.h"
+#include "ui/colors.h"
+#include "ui/design_label.h"
+#include "ui/fonts.h"
+#include "ui/message_box.h"
+#include "ui/shape_rect.h"
+#include "ui/twips.h"
+#include "ui/virtual_keys.h"
+
+#include <QKeyEvent>
+
+#include <algorithm>
+
+namespace tav::scheme {
+
+namespace {
+
+struct BoxDesign {
+    const char* name;
+    double top;
+    double width;
+    int maxLength;
+    int group; // 0 name, 1 address, 2 method of payment
+};
+
+constexpr double kBoxLeft = 2940;
+constexpr double kBoxHeight = 270;
+
+constexpr std::array<BoxDesign, 8> kBoxes = {{
+    {"ENameLine1", 960, 2895, 23, 0},
+    {"ENameLine2", 1320, 2895, 23, 0},
+    {"EAddrLine1", 1800, 2955, 24, 1},
+    {"EAddrLine2", 2160, 2955, 24, 1},
+    {"EAddrLine3", 2520, 2955, 24, 1},
+    {"EPayWayLine1", 3000, 1695, 13, 2},
+    {"EPayWayLine2", 3360, 1695, 13, 2},
+    {"EPayWayLine3", 3720, 1695, 13, 2},
+}};
+
+std::vector<std::string> GroupLines(const std::array<EntryLine*, 8>& lines, int group) {
+    std::vector<std::string> texts;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (kBoxes[i].group == group) texts.push_back(lines[i]->StoredText());
+    return texts;
+}
+
+} // namespace
+
+InsertResult InsertDistributor(QWidget* parent, RegMenu* list, const std::string& nameText,
+                               const std::string& addrText, const std::string& payText) {
+    const InsertOutcome done =
+        tav::InsertDistributor(nameText, addrText, payText, Services().folder);
+    if (!done) {
+        ui::ShowMessage(parent, QString::fromLatin1(kNotInsertedText), ui::MsgButtons::Ok,
+                        ui::MsgIcon::None, QString::fromLatin1(kNotInsertedCaption));
+        return InsertResult::NotInserted;
+    }
+    ui::ShowMessage(parent, QString::fromLatin1(kInsertedText), ui::MsgButtons::Ok,
+                    ui::MsgIcon::None, QString::fromLatin1(kInsertedCaption));
+    if (list && !LoadDistributorList(*list)) return InsertResult::Stopped;
+    return InsertResult::Inserted;
+}
+
+EnterDist::EnterDist(RegMenu* list)
+    : SchemeWindow(list, QStringLiteral("EnterDist"),
+                   QStringLiteral("Entering A New Distributer Information"), Border::Fixed, 1515,
+                   375, 6960, 6690, ui::kWhite),
+      list_(list) {
+    QWidget* client = Client();
+    // The frames first, so that everything else lies in front of them.
+    MakeRect(client, QStringLiteral("Shape3"), ui::kBlack, QColor(), 240, 240, 6495, 3975)
+        ->SetBorderWidth(2);
+    MakeRect(client, QStringLiteral("Shape1"), ui::kBlack, QColor(), 240, 4200, 6495, 2295)
+        ->SetBorderWidth(2);
+    BuildBoxes(client);
+    BuildAgreement(client);
+}
+
+void EnterDist::BuildBoxes(QWidget* client) {
+    const QFont label4Font = ui::DesignFont(QStringLiteral("MS Sans Serif"), 8.25);
+    MakeLabel(client, QStringLiteral("Label4"),
+              QStringLiteral("Type in the information below. Use TAB to move through fields and "
+                             "ENTER to move to next line. Make sure that the information is "
+                             "correct before clicking the Agree Botton."),
+              ui::kBlack, ui::kWhite, 420, 360, 6195, 435, &label4Font);
+    MakeLabel(client, QStringLiteral("Label1"), QStringLiteral("Enter Your Full Name:"), ui::kBlack,
+              ui::kWhite, 480, 960, 2235, 315)
+        ->SetHorizontalAlignment(Qt::AlignRight);
+    MakeLabel(client, QStringLiteral("Label2"), QStringLiteral("Your Mail Address:"), ui::kBlack,
+              ui::kWhite, 600, 1800, 2115, 315)
+        ->SetHorizontalAlignment(Qt::AlignRight);
+    MakeLabel(client, QStringLiteral("Label3"), QStringLiteral("Method of Payment:"), ui::kBlack,
+              ui::kWhite, 660, 3000, 2055, 315)
+        ->SetHorizontalAlignment(Qt::AlignRight);
+
+    for (std::size_t i = 0; i < kBoxes.size(); ++i) {
+        const BoxDesign& d = kBoxes[i];
+        auto* line = new EntryLine(d.maxLength, client);
+        line->setObjectName(QString::fromLatin1(d.name));
+        QPalette palette = line->palette();
+        palette.setColor(QPalette::Base, ui::kWhite);
+        palette.setColor(QPalette::Text, ui::kBlack);
+        line->setPalette(palette);
+        ui::PlaceTwips(line, kBoxLeft, d.top, d.width, kBoxHeight);
+        line->installEventFilter(this);
+        MakeLine(client, QStringLiteral("%1Underline").arg(QString::fromLatin1(d.name)), ui::kGrey,
+                 kBoxLeft, d.top + kBoxHeight, kBoxLeft + d.width, d.top + kBoxHeight);
+        lines_[i] = line;
+    }
+}
+
+void EnterDist::BuildAgreement(QWidget* client) {
+    const QFont bold975 = ui::DesignFont(QStringLiteral("MS Sans Serif"), 9.75, true);
+    MakeLabel(client, QStringLiteral("Label5"), QStringLiteral("DISTRIBUTER  AGREEMENT"),
+              ui::kDarkRed, ui::kWhite, 300, 4260, 6375, 255, &bold975)
+        ->SetHorizontalAlignment(Qt::AlignHCenter);
+    MakeLabel(client, QStringLiteral("AgreeTerm(3)"),
+              QStringLiteral("- I beleive that the Auther of the program didn't give me any "
+                             "Warranty for my profit  and  my profit depends on my work."),
+              ui::kBlack, ui::kWhite, 540, 4680, 6075, 435);
+    MakeLabel(client, QStringLiteral("AgreeTerm(0)"),
+              QStringLiteral("- I will NOT Sell the Program."), ui::kBlack, ui::kWhite, 540, 5220,
+              3495, 255);
+    MakeLabel(client, QStringLiteral("AgreeTerm(1)"),
+              QStringLiteral("- I will NOT Modify the Program."), ui::kBlack, ui::kWhite, 540, 5580,
+              3495, 255);
+    MakeLabel(client, QStringLiteral("AgreeTerm(2)"),
+              QStringLiteral("- I will Distribute Its Files Completely."), ui::kBlack, ui::kWhite,
+              540, 5940, 3495, 255);
+
+    ui::Button3D* agree = MakeButton(client, QStringLiteral("OKBotton"), QStringLiteral("A&GREE"),
+                                     4680, 5340, 1935, 435);
+    ui::Button3D* cancel = MakeButton(client, QStringLiteral("CancelBtn"),
+                                      QStringLiteral("&Cancel"), 4680, 5880, 1935, 435);
+    agree->setFont(bold975);
+    cancel->setFont(bold975);
+    connect(agree, &QPushButton::clicked, this, &EnterDist::Agree);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    for (std::size_t i = 0; i + 1 < lines_.size(); ++i)
+        setTabOrder(lines_[i], lines_[i + 1]);
+    setTabOrder(lines_.back(), agree);
+    setTabOrder(agree, cancel);
+    lines_.front()->setFocus();
+}
+
+bool EnterDist::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return SchemeWindow::eventFilter(watched, event);
+    const auto found = std::find(lines_.begin(), lines_.end(), watched);
+    if (found == lines_.end()) return SchemeWindow::eventFilter(watched, event);
+    const auto i = static_cast<std::size_t>(found - lines_.begin());
+    auto* key = static_cast<QKeyEvent*>(event);
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    const int code = ui::VirtualKeyOf(*key).code;
+    const bool down = code == ui::vk::Down || enter;
+    const bool up = code == ui::vk::Up;
+    const bool hasNext = i + 1 < lines_.size() && kBoxes[i + 1].group == kBoxes[i].group;
+    const bool hasPrevious = i > 0 && kBoxes[i - 1].group == kBoxes[i].group;
+    if (down && hasNext) {
+        lines_[i + 1]->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    if (up && hasPrevious) {
+        lines_[i - 1]->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    // Enter in the last line of a group does nothing, silently; it must not
+    // reach the window either, which would press a button.
+    return enter;
+}
+
+void EnterDist::Agree() {
+    const std::vector<std::string> name = GroupLines(lines_, 0);
+    const std::vector<std::string> address = GroupLines(lines_, 1);
+    const std::vector<std::string> payment = GroupLines(lines_, 2);
+    if (GroupIsEmpty(name) || GroupIsEmpty(address) || GroupIsEmpty(payment)) {
+        ui::ShowMessage(this, QString::fromLatin1(kRequiredText), ui::MsgButtons::Ok,
+                        ui::MsgIcon::Exclamation, QString::fromLatin1(kEntryCaption));
+        return;
+    }
+    if (ui::ShowMessage(this, QString::fromLatin1(kConfirmText), ui::MsgButtons::YesNo,
+                        ui::MsgIcon::Question,
+                        QString::fromLatin1(kConfirmCaption)) != ui::MsgResult::Yes)
+        return;
+    if (InsertDistributor(this, list_, GroupText(name), GroupText(address), GroupText(payment)) !=
+        InsertResult::Inserted)
+        return;
+    ui::ShowMessage(this, QString::fromLatin1(kInstructionsText), ui::MsgButtons::Ok,
+                    ui::MsgIcon::Information, QString::fromLatin1(kInstructionsCaption));
+    const Outcome written = WriteCopyNumber(Services().folder, Services().copyNumber);
+    if (!written) {
+        // The entry is in the list all the same; the maintenance window shows
+        // the copy number that was there before.
+        ui::ShowMessage(this, QString::fromLatin1(kCopyNumberNotWrittenText) +
+                                  QString::fromStdString(written.reason) + QStringLiteral(")"));
+    }
+    accept();
+}
+
+} // namespace tav::scheme

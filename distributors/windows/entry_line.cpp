@@ -1,0 +1,147 @@
+#include "entry_line.h"
+
+#include "scheme_text.h"
+#include "ui/fonts.h"
+#include "ui/message_box.h"
+#include "windows1252.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QTimer>
+#include <QValidator>
+
+#include <utility>
+
+namespace tav::scheme {
+
+namespace {
+
+struct Split {
+    QString kept;
+    std::vector<char32_t> refused;
+    qsizetype removedBefore = 0; // UTF-16 units removed before `cursor`
+};
+
+Split SplitStorable(const QString& text, qsizetype cursor) {
+    Split split;
+    qsizetype at = 0;
+    for (const char32_t c : text.toUcs4()) {
+        const qsizetype units = QChar::requiresSurrogates(c) ? 2 : 1;
+        if (IsStorableChar(c)) {
+            split.kept += QString::fromUcs4(&c, 1);
+        } else {
+            split.refused.push_back(c);
+            if (at < cursor) split.removedBefore += units;
+        }
+        at += units;
+    }
+    return split;
+}
+
+// Takes out what cannot be stored; every other edit passes unchanged.
+class StorableValidator : public QValidator {
+public:
+    explicit StorableValidator(EntryLine* line) : QValidator(line), line_(line) {}
+
+    State validate(QString& input, int& pos) const override {
+        Split split = SplitStorable(input, pos);
+        if (split.refused.empty()) return Acceptable;
+        input = split.kept;
+        pos = static_cast<int>(qMax<qsizetype>(0, pos - split.removedBefore));
+        line_->NoteRefused(split.refused);
+        return Acceptable;
+    }
+
+private:
+    EntryLine* line_;
+};
+
+QString Describe(char32_t c) {
+    if (c == U'\r' || c == U'\n') return QStringLiteral("a line break");
+    if (c == U'\t') return QStringLiteral("a tab");
+    return DescribeChar(c);
+}
+
+} // namespace
+
+QString RefusedCharsMessage(const std::vector<char32_t>& refused) {
+    QStringList names;
+    for (const char32_t c : refused) {
+        const QString name = Describe(c);
+        if (!names.contains(name)) names << name;
+    }
+    return QStringLiteral("Left out, because the distributers list cannot store %1: %2")
+        .arg(names.size() == 1 ? QStringLiteral("it") : QStringLiteral("them"),
+             names.join(QStringLiteral(", ")));
+}
+
+EntryLine::EntryLine(int maxLength, QWidget* parent) : QLineEdit(parent) {
+    setMaxLength(maxLength);
+    setFrame(false);
+    setFont(ui::DesignFont(QStringLiteral("Terminal"), 9));
+    setValidator(new StorableValidator(this));
+}
+
+std::string EntryLine::StoredText() const {
+    return ToStoredText(text());
+}
+
+void EntryLine::NoteRefused(const std::vector<char32_t>& refused) {
+    refused_.insert(refused_.end(), refused.begin(), refused.end());
+    // Edits that come neither from a key nor from an input method (a drop,
+    // the middle button's paste) are reported once the edit is over.
+    if (!reportQueued_) {
+        reportQueued_ = true;
+        QTimer::singleShot(0, this, [this] {
+            reportQueued_ = false;
+            ReportRefused();
+        });
+    }
+}
+
+void EntryLine::ReportRefused() {
+    if (refused_.empty()) return;
+    const std::vector<char32_t> refused = std::exchange(refused_, {});
+    ui::ShowMessage(window(), RefusedCharsMessage(refused), ui::MsgButtons::Ok,
+                    ui::MsgIcon::Exclamation, QString::fromLatin1(kEntryCaption));
+}
+
+void EntryLine::PasteStorable() {
+    if (isReadOnly()) return;
+    const Split split = SplitStorable(QGuiApplication::clipboard()->text(), 0);
+    // The whole text goes in before the box cuts it at its maximum length,
+    // so a refused character takes no room from the others.
+    if (!split.kept.isEmpty() || hasSelectedText()) insert(split.kept);
+    if (!split.refused.empty()) NoteRefused(split.refused);
+}
+
+void EntryLine::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Paste)) {
+        PasteStorable();
+        event->accept();
+    } else {
+        QLineEdit::keyPressEvent(event);
+    }
+    ReportRefused();
+}
+
+void EntryLine::inputMethodEvent(QInputMethodEvent* event) {
+    QLineEdit::inputMethodEvent(event);
+    ReportRefused();
+}
+
+void EntryLine::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu();
+    if (QAction* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
+        disconnect(paste, &QAction::triggered, nullptr, nullptr);
+        connect(paste, &QAction::triggered, this, &EntryLine::PasteStorable);
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+} // namespace tav::scheme

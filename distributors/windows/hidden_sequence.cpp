@@ -1,0 +1,21 @@
+#include "hidden_sequence.h"
+
+namespace tav::scheme {
+
+bool WithinOneSecond(double earlier, double later) {
+    double elapsed = later - earlier;
+    if (elapsed < 0) elapsed += kSecondsPerDay;
+    return elapsed >= 0 && elapsed < 1.0;
+}
+
+bool HiddenSequence::Typed(char32_t c, double now) {
+    if (c == AccessKey1) {
+        AccessArmed = true;
+        AccessTime = now;
+        return false;
+    }
+    // A late AccessKey2 leaves the sequence armed: AccessKey1 starts a new second.
+    return AccessArmed && c == AccessKey2 && WithinOneSecond(AccessTime, now);
+}
+
+} // namespace tav::scheme

@@ -1,0 +1,41 @@
+// The hidden two-key sequence of the list window that opens the maintenance
+// window: AccessKey1, then AccessKey2 less than one second later.
+//
+// AccessKey1 is "#". AccessKey2 is "é" (U+00E9; byte 0xE9 of Windows-1252
+// and 0x82 of code page 437, the upper half of either): AltGr+E on the
+// US-International and the UK keyboards, the dead key "´" and then "e" on a
+// German one, a key of its own on a French one.
+//
+// The clock is read in seconds since midnight, so "less than one second"
+// also holds across midnight (23:59:59.6 to 00:00:00.2 is 0.6 s).
+#pragma once
+
+namespace tav::scheme {
+
+inline constexpr char32_t AccessKey1 = U'#';
+inline constexpr char32_t AccessKey2 = U'\u00E9';
+
+inline constexpr double kSecondsPerDay = 86400.0;
+
+// Whether `later` comes less than one second after `earlier`, both clock
+// readings in seconds since midnight (a reading after midnight counts from
+// the day before).
+bool WithinOneSecond(double earlier, double later);
+
+class HiddenSequence {
+public:
+    // A character typed at clock reading `now`: true when the maintenance
+    // window is to open now.
+    bool Typed(char32_t c, double now);
+    // The maintenance window has been closed.
+    void Closed() { AccessArmed = false; }
+
+    bool Armed() const { return AccessArmed; }
+    double ArmedAt() const { return AccessTime; }
+
+private:
+    bool AccessArmed = false;
+    double AccessTime = 0;
+};
+
+} // namespace tav::scheme

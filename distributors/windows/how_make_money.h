@@ -1,0 +1,17 @@
+// The explanation window: how a distributer profits from passing copies on.
+#pragma once
+
+#include "scheme_window.h"
+
+namespace tav::scheme {
+
+class HowMakeMoney : public SchemeWindow {
+    Q_OBJECT
+public:
+    explicit HowMakeMoney(QWidget* parent);
+
+private:
+    void ShowProfitExample();
+};
+
+} // namespace tav::scheme

@@ -1,0 +1,14 @@
+// The example window: a worked example of the chain, with its tree drawing.
+#pragma once
+
+#include "scheme_window.h"
+
+namespace tav::scheme {
+
+class ProfitExample : public SchemeWindow {
+    Q_OBJECT
+public:
+    explicit ProfitExample(QWidget* parent);
+};
+
+} // namespace tav::scheme

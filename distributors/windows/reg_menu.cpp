@@ -1,0 +1,186 @@
+#include "reg_menu.h"
+
+#include "auther_control.h"
+#include "damaged_copy.h"
+#include "enter_dist.h"
+#include "how_make_money.h"
+#include "list_file.h"
+#include "list_rows.h"
+#include "scheme_controls.h"
+#include "scheme_services.h"
+#include "scheme_text.h"
+#include "typed_char_preview.h"
+#include "ui/button3d.h"
+#include "ui/colors.h"
+#include "ui/design_label.h"
+#include "ui/fonts.h"
+#include "ui/line_shape.h"
+#include "ui/modal.h"
+#include "ui/panel3d.h"
+#include "ui/twips.h"
+
+#include <QEvent>
+#include <QPointer>
+#include <QScrollBar>
+#include <QTimer>
+
+namespace tav::scheme {
+
+namespace {
+
+// Half a row for an arrow, about the viewport's height for a page.
+constexpr int kListScrollSmallChange = 1;
+constexpr int kListScrollLargeChange = 8;
+
+} // namespace
+
+RegMenu::RegMenu(QWidget* parent)
+    : SchemeWindow(parent, QStringLiteral("RegMenu"), QStringLiteral("Make Money for You"),
+                   Border::Fixed, 165, 450, 9255, 6615, ui::kLightGrey) {
+    QWidget* client = Client();
+    BuildBanner(client);
+    BuildBody(client);
+    BuildButtons(client);
+    new TypedCharPreview(this, [this](char32_t c) { CharTyped(c); });
+}
+
+void RegMenu::BuildBanner(QWidget* client) {
+    ui::Panel3D* banner = MakePanel(client, QStringLiteral("Panel3D1"), ui::kTeal, 0, 0, 9255, 795);
+    banner->SetCaption(QStringLiteral("$$$  BIG MONEY FOR YOU  $$$"));
+    banner->SetCaptionColor(ui::kCyan);
+    banner->setFont(ui::DesignFont(QStringLiteral("MS Sans Serif"), 24, true));
+    MakeLine(banner, QStringLiteral("Line1"), ui::VbColor(0x00C0C000), 120, 660, 9120, 660);
+}
+
+void RegMenu::BuildBody(QWidget* client) {
+    ui::Panel3D* body =
+        MakePanel(client, QStringLiteral("Panel3D3"), ui::kLightGrey, 0, 780, 9255, 5055);
+
+    auto* intro = new ui::DesignLabel(
+        QStringLiteral("These are the ten distributers of this copy. Click \"I want to be a "
+                       "Distributer\" to add your name at position #10. Every new distributer "
+                       "who takes your copy moves your name up one place, until it reaches "
+                       "position #1. Click \"How to Make MONEY ?\" to see how you profit from "
+                       "it."),
+        body);
+    intro->setObjectName(QStringLiteral("Label1"));
+    intro->SetColors(ui::kDarkBlue, ui::kLightGrey);
+    intro->setFont(ui::DesignFont(QStringLiteral("MS Sans Serif"), 9.75, true));
+    ui::PlaceTwips(intro, 240, 120, 8775, 1395);
+
+    ui::Panel3D* listPanel =
+        MakePanel(body, QStringLiteral("Panel3D5"), ui::kWhite, 240, 1620, 8775, 3315);
+    listPanel->SetCaption(QStringLiteral(" The Distributers List:"));
+    listPanel->SetCaptionColor(ui::kDarkBlue);
+    listPanel->SetCaptionAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    QWidget* viewport =
+        MakePicture(listPanel, QStringLiteral("Picture1"), ui::kWhite, 120, 240, 8355, 3015);
+    list_ = MakePicture(viewport, QStringLiteral("List"), ui::kWhite, 0, 0, 8295, kListHeight);
+    // A click on the list gives it the focus, which it hands on to the
+    // scroll bar (see eventFilter); Tab skips it, so it cannot trap Tab.
+    list_->setFocusPolicy(Qt::ClickFocus);
+    list_->installEventFilter(this);
+    rows_ = BuildListRows(list_);
+
+    listScroll_ = new QScrollBar(Qt::Vertical, listPanel);
+    listScroll_->setObjectName(QStringLiteral("ListScroll"));
+    listScroll_->setRange(0, kListScrollMax);
+    listScroll_->setSingleStep(kListScrollSmallChange);
+    listScroll_->setPageStep(kListScrollLargeChange);
+    listScroll_->setFocusPolicy(Qt::StrongFocus);
+    ui::PlaceTwips(listScroll_, 8460, 240, 255, 3015);
+    connect(listScroll_, &QScrollBar::valueChanged, this, &RegMenu::ListScrolled);
+}
+
+void RegMenu::BuildButtons(QWidget* client) {
+    ui::Panel3D* bar = MakePanel(client, QStringLiteral("Panel3D2"), ui::kTeal, 0, 5820, 9255, 795);
+    MakeLine(bar, QStringLiteral("Line2"), ui::VbColor(0x00C0C000), 120, 120, 9120, 120);
+    MakeLine(bar, QStringLiteral("Line3"), ui::VbColor(0x00C0C000), 120, 660, 9120, 660);
+    ui::Button3D* how = MakeButton(bar, QStringLiteral("HowMakeMoneyBtn"),
+                                   QStringLiteral("How to Make MONEY ?"), 240, 180, 2295, 435);
+    ui::Button3D* want =
+        MakeButton(bar, QStringLiteral("WantBeDist"), QStringLiteral("I want to be a Distributer"),
+                   5160, 180, 2535, 435);
+    // On the window, in front of the button bar.
+    ui::Button3D* ok = MakeButton(client, QStringLiteral("OkBotton"), QStringLiteral("&OK"), 7800,
+                                  6000, 1215, 435);
+    ok->raise();
+
+    connect(how, &QPushButton::clicked, this, &RegMenu::ShowHowMakeMoney);
+    connect(want, &QPushButton::clicked, this, &RegMenu::ShowEnterDist);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    setTabOrder(listScroll_, how);
+    setTabOrder(how, want);
+    setTabOrder(want, ok);
+    listScroll_->setFocus();
+}
+
+bool RegMenu::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == list_ && event->type() == QEvent::FocusIn) listScroll_->setFocus();
+    return SchemeWindow::eventFilter(watched, event);
+}
+
+void RegMenu::ListScrolled(int value) {
+    // The whole list moves up by its height over the scroll bar's range, so at
+    // the maximum it lies just above the viewport.
+    ui::PlaceTwips(list_, 0, -(static_cast<double>(value) / kListScrollMax) * kListHeight, 8295,
+                   kListHeight);
+}
+
+void RegMenu::CharTyped(char32_t c) {
+    if (!sequence_.Typed(c, Services().secondsSinceMidnight())) return;
+    if (maintenanceOpen_) return;
+    maintenanceOpen_ = true;
+    // After the character has reached the focused control.
+    QTimer::singleShot(0, this, &RegMenu::ShowAutherControl);
+}
+
+void RegMenu::ShowHowMakeMoney() {
+    auto* window = new HowMakeMoney(this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    ui::ExecModal(window);
+}
+
+void RegMenu::ShowEnterDist() {
+    auto* window = new EnterDist(this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    ui::ExecModal(window);
+}
+
+void RegMenu::ShowAutherControl() {
+    auto* window = new AutherControl(this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    ui::ExecModal(window);
+    sequence_.Closed();
+    maintenanceOpen_ = false;
+}
+
+bool LoadDistributorList(RegMenu& menu) {
+    const LoadResult loaded = ReadDistributorList(Services().folder);
+    if (!loaded.done) {
+        StopDamagedCopy(menu.isVisible() ? &menu : menu.parentWidget());
+        return false;
+    }
+    for (int n = 1; n <= static_cast<int>(ListPositions); ++n) {
+        const DistEntry& entry = loaded.entries[static_cast<std::size_t>(n - 1)];
+        const ListRow& row = menu.Row(n);
+        row.name->setText(FromStoredText(entry.name));
+        row.address->setText(FromStoredText(entry.address));
+        row.payment->setText(FromStoredText(entry.payment));
+    }
+    return true;
+}
+
+void ShowRegMenu(QWidget* parent) {
+    QPointer<RegMenu> menu = new RegMenu(parent);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    if (!LoadDistributorList(*menu)) {
+        delete menu.data();
+        return;
+    }
+    ui::ExecModal(menu);
+}
+
+} // namespace tav::scheme

@@ -1,0 +1,37 @@
+#include "scheme_services.h"
+
+#include <QTime>
+
+#include <utility>
+
+namespace tav::scheme {
+
+namespace {
+
+SchemeServices& Current() {
+    static SchemeServices services{DistFolder{}, SystemCopyNumberSeam(),
+                                   &SystemSecondsSinceMidnight};
+    return services;
+}
+
+} // namespace
+
+const SchemeServices& Services() {
+    return Current();
+}
+
+double SystemSecondsSinceMidnight() {
+    return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+}
+
+ScopedSchemeServices::ScopedSchemeServices(SchemeServices services)
+    : previous_(std::exchange(Current(), std::move(services))) {
+    if (!Current().secondsSinceMidnight)
+        Current().secondsSinceMidnight = &SystemSecondsSinceMidnight;
+}
+
+ScopedSchemeServices::~ScopedSchemeServices() {
+    Current() = std::move(previous_);
+}
+
+} // namespace tav::scheme

@@ -1,0 +1,38 @@
+// What the scheme's windows take from outside: where the three files are, the
+// clock and random numbers of a copy number, and the clock of the hidden
+// sequence. The program uses the defaults; a test puts its own in for a
+// while with ScopedSchemeServices.
+#pragma once
+
+#include "copy_number.h"
+#include "dist_file_system.h"
+
+#include <functional>
+
+namespace tav::scheme {
+
+struct SchemeServices {
+    DistFolder folder; // the current directory's real files
+    CopyNumberSeam copyNumber = SystemCopyNumberSeam();
+    // The clock in seconds since midnight, with fractions.
+    std::function<double()> secondsSinceMidnight;
+};
+
+// The services in force: the program's own unless a test replaced them.
+const SchemeServices& Services();
+
+// The local clock in seconds since midnight.
+double SystemSecondsSinceMidnight();
+
+class ScopedSchemeServices {
+public:
+    explicit ScopedSchemeServices(SchemeServices services);
+    ~ScopedSchemeServices();
+    ScopedSchemeServices(const ScopedSchemeServices&) = delete;
+    ScopedSchemeServices& operator=(const ScopedSchemeServices&) = delete;
+
+private:
+    SchemeServices previous_;
+};
+
+} // namespace tav::scheme

@@ -1,0 +1,19 @@
+#include "scheme_windows.h"
+
+#include "reg_describe.h"
+#include "reg_menu.h"
+#include "ui/modal.h"
+
+#include <QPointer>
+
+namespace tav::scheme {
+
+void ShowRegDescribe(QWidget* parent) {
+    QPointer<RegDescribe> welcome = new RegDescribe(parent);
+    welcome->setAttribute(Qt::WA_DeleteOnClose);
+    // The welcome window is closed before the list window opens.
+    const int result = ui::ExecModal(welcome);
+    if (result == QDialog::Accepted) ShowRegMenu(parent);
+}
+
+} // namespace tav::scheme

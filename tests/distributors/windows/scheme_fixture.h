@@ -1,0 +1,73 @@
+// A fixture for the scheme's windows: the three files in a fresh folder, a
+// fixed copy number, a clock the test sets, and a program end that is
+// recorded (and closes every window) instead of ending the test run.
+#pragma once
+
+#include "damaged_copy.h"
+#include "dist_files.h"
+#include "scheme_services.h"
+#include "temp_folder.h"
+#include "ui_test_support.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace tav::scheme::testing {
+
+// Clear texts of one position as the entry window builds them.
+struct Entry {
+    std::string name;
+    std::string address;
+    std::string payment;
+};
+
+// Ten entries "Name n" / "Street n" / "Pay n", n = 1 to 10, two or three lines each.
+std::vector<Entry> NumberedEntries();
+
+// The bytes of a list file holding the entries at #1, #2, ...
+std::string ListBytes(const std::vector<Entry>& entries);
+
+// A text as the list shows it: made up to its field's width.
+QString Field(const std::string& clear, std::size_t width);
+
+class SchemeTest : public ui::testing::UiTest {
+protected:
+    SchemeTest();
+    void TearDown() override;
+
+    // Puts the services in force over `files` (the real files by default).
+    void UseFiles(FileSystem& files);
+
+    void WriteList(const std::vector<Entry>& entries) const {
+        folder_.Write(ListFileName, ListBytes(entries));
+    }
+
+    // The statuses the program was ended with, and consumes them.
+    std::vector<int> TakeEnds() { return std::exchange(ends_, {}); }
+
+    // The design's copy number for the fixed clock and random part.
+    static constexpr const char* kCopyNumber = " 2026-12-20-3-4-5-37";
+
+    TempFolder folder_;
+    double clock_ = 43200; // noon
+    std::vector<int> ends_;
+
+private:
+    std::unique_ptr<ScopedSchemeServices> services_;
+    ScopedProgramEnd end_;
+};
+
+// The child with this object name, or a test failure.
+template <typename T> T* Find(const QObject* parent, const QString& name) {
+    T* found = parent->findChild<T*>(name);
+    EXPECT_NE(found, nullptr) << "no " << name.toStdString();
+    return found;
+}
+
+} // namespace tav::scheme::testing

@@ -1,0 +1,169 @@
+#include "auxwin/about_window.h"
+
+#include "auxwin/program_end.h"
+#include "ui/button3d.h"
+#include "ui/colors.h"
+#include "ui/design_label.h"
+#include "ui/fonts.h"
+#include "ui/modal.h"
+#include "ui/panel3d.h"
+#include "ui/shape_rect.h"
+#include "ui/twips.h"
+
+#include <QCloseEvent>
+#include <QPointer>
+#include <QScrollBar>
+
+#include <cmath>
+
+namespace tav {
+
+namespace {
+
+// The six blanks of the label's design caption indent the paragraph.
+const char* const kWarrantyText =
+    "      This program is provided \"as is\", without warranty of any kind, either "
+    "expressed or implied, including but not limited to the implied warranties of "
+    "merchantability and fitness for a particular purpose. The entire risk as to the "
+    "quality and performance of the program is with you. In no event shall the author "
+    "be liable for any damages arising out of the use of, or the inability to use, "
+    "this program.";
+
+QWidget* LightGreyArea(const char* name, QWidget* parent) {
+    auto* area = new QWidget(parent);
+    area->setObjectName(QLatin1String(name));
+    QPalette p = area->palette();
+    p.setColor(QPalette::Window, ui::kLightGrey);
+    area->setPalette(p);
+    area->setAutoFillBackground(true);
+    return area;
+}
+
+QPointer<AboutWindow>& Kept() {
+    static QPointer<AboutWindow> kept;
+    return kept;
+}
+
+} // namespace
+
+AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent) {
+    using namespace ui;
+    setObjectName(QStringLiteral("AboutProgram"));
+    setWindowTitle(QStringLiteral("About  Tav Calculator"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setFont(DesignFont(QStringLiteral("MS Sans Serif"), 8.25));
+    QWidget* client = SetClientAreaTwips(this, 6855, 6315);
+    MoveWindowTwips(this, 1575, 555);
+
+    auto* panel = new Panel3D(client);
+    panel->setObjectName(QStringLiteral("AboutPanel"));
+    PlaceTwips(panel, 0, 0, 6855, 6315);
+    panel->SetBackColor(kLightGrey);
+
+    auto* title = new Panel3D(panel);
+    title->setObjectName(QStringLiteral("TitlePanel"));
+    PlaceTwips(title, 240, 240, 6375, 795);
+    title->SetCaption(QStringLiteral("Tav Calculator"));
+    title->setFont(DesignFont(QStringLiteral("Times New Roman"), 28.5, true));
+    title->SetCaptionColor(VbColor(0x00808000));
+
+    auto* versionFrame = new ShapeRect(panel);
+    versionFrame->setObjectName(QStringLiteral("VersionFrame"));
+    PlaceTwips(versionFrame, 300, 1140, 6255, 795);
+    versionFrame->SetRounded(true);
+
+    auto* versionCaption = new DesignLabel(QStringLiteral("Version:"), panel);
+    versionCaption->setObjectName(QStringLiteral("VersionCaption"));
+    PlaceTwips(versionCaption, 1800, 1200, 1395, 255);
+    versionCaption->setFont(DesignFont(QStringLiteral("Times New Roman"), 12, true, true));
+
+    auto* version = new DesignLabel(QStringLiteral("2.0 OE"), panel);
+    version->setObjectName(QStringLiteral("Version"));
+    PlaceTwips(version, 3360, 1200, 810, 300);
+    version->setFont(DesignFont(QStringLiteral("MS Sans Serif"), 12, true));
+
+    auto* textPanel = new Panel3D(panel);
+    textPanel->setObjectName(QStringLiteral("TextPanel"));
+    PlaceTwips(textPanel, 240, 2820, 6375, 2775);
+
+    // Children are clipped to their parent: SheetWindow shows a part of Sheet.
+    QWidget* sheetWindow = LightGreyArea("SheetWindow", textPanel);
+    PlaceTwips(sheetWindow, 60, 60, 6015, 2655);
+    sheet_ = LightGreyArea("Sheet", sheetWindow);
+    PlaceTwips(sheet_, 0, 0, 6015, 5415);
+
+    auto* warranty = new DesignLabel(QString::fromLatin1(kWarrantyText), sheet_);
+    warranty->setObjectName(QStringLiteral("Warranty"));
+    PlaceTwips(warranty, 60, 1080, 5835, 1575);
+    auto* thanks = new DesignLabel(QStringLiteral("Thank You"), sheet_);
+    thanks->setObjectName(QStringLiteral("ThankYou"));
+    PlaceTwips(thanks, 60, 4980, 1515, 195);
+
+    scroll_ = new QScrollBar(Qt::Vertical, textPanel);
+    scroll_->setObjectName(QStringLiteral("Scroll"));
+    PlaceTwips(scroll_, 6060, 60, 255, 2655);
+    scroll_->setRange(0, kScrollMax);
+    scroll_->setSingleStep(kScrollArrowStep);
+    scroll_->setPageStep(kScrollPageStep);
+    scroll_->setFocusPolicy(Qt::StrongFocus);
+    connect(scroll_, &QScrollBar::valueChanged, this, &AboutWindow::ScrollSheet);
+
+    // The sheet hands the focus on to Scroll as soon as it has it.
+    sheet_->setFocusPolicy(Qt::ClickFocus);
+    sheet_->setFocusProxy(scroll_);
+
+    auto* ok = new Button3D(QStringLiteral("&Ok"), panel);
+    ok->setObjectName(QStringLiteral("OkBtn"));
+    PlaceTwips(ok, 4380, 5700, 2055, 375);
+    connect(ok, &QPushButton::clicked, this, &QWidget::hide);
+
+    scroll_->setFocus();
+}
+
+void AboutWindow::ScrollSheet(int value) {
+    sheet_->hide();
+    const double top = -(static_cast<double>(value) / kScrollMax) * sheet_->height();
+    sheet_->move(sheet_->x(), static_cast<int>(std::lround(top)));
+    sheet_->show();
+}
+
+bool AboutWindow::event(QEvent* event) {
+    // Showing it again need not reactivate it (nothing else became active
+    // meanwhile), so the focus is set on both.
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::Show)
+        scroll_->setFocus(Qt::ActiveWindowFocusReason);
+    return QDialog::event(event);
+}
+
+void AboutWindow::closeEvent(QCloseEvent* event) {
+    QDialog::closeEvent(event);
+    if (event->isAccepted()) closed_ = true;
+}
+
+void ShowAboutProgram(QWidget* parent) {
+    QPointer<AboutWindow>& kept = Kept();
+    if (!kept) {
+        kept = new AboutWindow(parent);
+        DeleteAtProgramEnd(kept);
+    } else if (parent && kept->parentWidget() != parent) {
+        // Owned by the calculator window from now on, and stacked above it.
+        const QPoint position = kept->pos();
+        kept->setParent(parent, kept->windowFlags());
+        kept->move(position);
+    }
+    ui::ExecModal(kept);
+    // Closed from its title bar rather than hidden: the next showing starts anew.
+    if (kept && kept->WasClosed()) delete kept.data();
+}
+
+AboutWindow* ExistingAboutProgram() {
+    return Kept().data();
+}
+
+void DestroyAboutProgram() {
+    delete Kept().data();
+}
+
+} // namespace tav

@@ -1,0 +1,53 @@
+#include "auxwin/display_fonts.h"
+
+#include "auxwin/program_end.h"
+#include "ui/design_label.h"
+#include "ui/fonts.h"
+
+#include <QPointer>
+
+namespace tav {
+
+namespace {
+
+// The labels' captions say which font each one holds; nothing reads them.
+void AddFontLabel(QWidget* holder, const char* name, const QString& caption, const QString& font) {
+    auto* label = new ui::DesignLabel(caption, holder);
+    label->setObjectName(QLatin1String(name));
+    label->setFont(ui::DesignFont(font, 8.25, true));
+}
+
+void TakeFont(QWidget* display, const char* labelName) {
+    const QWidget* label = FontsAvail()->findChild<QWidget*>(QLatin1String(labelName));
+    QFont font = display->font();
+    font.setFamilies(label->font().families());
+    font.setBold(label->font().bold());
+    display->setFont(font);
+}
+
+} // namespace
+
+QWidget* FontsAvail() {
+    static QPointer<QWidget> holder;
+    if (!holder) {
+        holder = new QWidget;
+        holder->setObjectName(QStringLiteral("FontsAvail"));
+        AddFontLabel(holder, "ErrorFontLabel",
+                     QStringLiteral("Arial Font For Error Msg  On Ans Label"),
+                     QStringLiteral("Arial"));
+        AddFontLabel(holder, "AnsFontLabel", QStringLiteral("TZ_DIG Font For Ans label"),
+                     QStringLiteral("TZ_DIG"));
+        DeleteAtProgramEnd(holder);
+    }
+    return holder;
+}
+
+void TakeAnswerFont(QWidget* display) {
+    TakeFont(display, "AnsFontLabel");
+}
+
+void TakeErrorFont(QWidget* display) {
+    TakeFont(display, "ErrorFontLabel");
+}
+
+} // namespace tav

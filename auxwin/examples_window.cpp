@@ -1,0 +1,105 @@
+#include "auxwin/examples_window.h"
+
+#include "cp437.h"
+#include "engine.h"
+#include "ui/button3d.h"
+#include "ui/colors.h"
+#include "ui/design_label.h"
+#include "ui/fonts.h"
+#include "ui/line_shape.h"
+#include "ui/modal.h"
+#include "ui/shape_rect.h"
+#include "ui/twips.h"
+
+#include <string>
+
+namespace tav {
+
+namespace {
+
+struct ExampleRow {
+    std::string expression; // code page 437, as the expression box holds it
+    const char* result;
+};
+
+// Each result is what the calculator shows for its expression in degree
+// mode, without the leading blank, or the error message.
+const ExampleRow kRows[] = {
+    {" 4!", "24."},
+    {" sin 20", ".342020143325669"},
+    {" cos tan 75", "Syntax Error"},
+    {" cos (tan 75)", ".997879363275693"},
+    {std::string(" ") + kRootSign + " 16 / 2", "2."},
+    {std::string(" ") + kRootSign + " (16 / 2)", "2.82842712474619"},
+    {" ln e", "Syntax Error"},
+    {" ln (e)", "1."},
+    {" log 1000", "3."},
+    {" int 3.2!", "Must be Integer"},
+    {" (int 3.2)!", "6."},
+    {" 10^2^3", "100000000."},
+    {" (10^2)^3", "1000000."},
+};
+
+QString FromCp437(const std::string& text) {
+    return QString::fromStdString(Cp437ToUtf8(text));
+}
+
+} // namespace
+
+ExamplesWindow::ExamplesWindow(QWidget* parent) : QDialog(parent) {
+    using namespace ui;
+    setObjectName(QStringLiteral("Examples"));
+    setWindowTitle(QStringLiteral("Examples"));
+    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+    setFont(DesignFont(QStringLiteral("MS Sans Serif"), 8.25));
+    QPalette back = palette();
+    back.setColor(QPalette::Window, kButtonFace);
+    setPalette(back);
+    QWidget* client = SetClientAreaTwips(this, 8355, 5775);
+    MoveWindowTwips(this, 810, 1095);
+
+    auto* outline = new ShapeRect(client);
+    outline->setObjectName(QStringLiteral("Outline"));
+    PlaceTwips(outline, 0, 0, 8355, 5775);
+
+    auto* expressions = new DesignLabel(QStringLiteral("Expressions:"), client);
+    expressions->setObjectName(QStringLiteral("ExpressionsHeading"));
+    PlaceTwips(expressions, 180, 180, 1875, 255);
+    auto* results = new DesignLabel(QStringLiteral("Results:"), client);
+    results->setObjectName(QStringLiteral("ResultsHeading"));
+    PlaceTwips(results, 4980, 180, 1695, 255);
+
+    auto* rule = new LineShape(client);
+    rule->setObjectName(QStringLiteral("HeadingRule"));
+    rule->SetTwips(60, 480, 8280, 480);
+
+    const QFont terminal = DesignFont(QStringLiteral("Terminal"), 9);
+    int k = 0;
+    for (const ExampleRow& row : kRows) {
+        const double top = 600 + 360 * k;
+        auto* expression = new DesignLabel(FromCp437(row.expression), client);
+        expression->setObjectName(QStringLiteral("Expression(%1)").arg(k));
+        expression->setFont(terminal);
+        expression->SetHorizontalAlignment(Qt::AlignRight);
+        PlaceTwips(expression, 180, top, 4575, 255);
+        auto* result = new DesignLabel(QString::fromLatin1(row.result), client);
+        result->setObjectName(QStringLiteral("Result(%1)").arg(k));
+        result->setFont(terminal);
+        PlaceTwips(result, 5040, top, 3135, 195);
+        ++k;
+    }
+
+    auto* close = new Button3D(QStringLiteral("&Close"), client);
+    close->setObjectName(QStringLiteral("CloseBtn"));
+    PlaceTwips(close, 3480, 5280, 1875, 375);
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void ShowExamples(QWidget* parent) {
+    auto* examples = new ExamplesWindow(parent);
+    // "Close" destroys it; the next showing starts from the design.
+    examples->setAttribute(Qt::WA_DeleteOnClose);
+    ui::ExecModal(examples);
+}
+
+} // namespace tav

@@ -1,6 +1,8 @@
 // The keyboard map as one table: key code, modifiers and mode to the action.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "key_map.h"
 
 namespace tav {
@@ -12,6 +14,8 @@ struct KeyCase {
     int mode;
     KeyAction action;
 };
+// Test names and failure output show the row name, not the bytes of the row.
+void PrintTo(const KeyCase& row, std::ostream* os) { *os << row.name; }
 
 constexpr int kCalc = kCalculationMode;
 constexpr int kGraph = kGraphMode;

@@ -2,6 +2,8 @@
 // and long texts. Every row gets a fresh engine.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -24,6 +26,8 @@ struct ValueCase {
     int angleMode = kDegrees;
     double x = 0;
 };
+// Test names and failure output show the row name, not the bytes of the row.
+void PrintTo(const ValueCase& row, std::ostream* os) { *os << row.name; }
 
 std::string Root(const std::string& rest) { return kRoot + rest; }
 
@@ -142,6 +146,8 @@ struct ErrorCase {
     int pos;
     int angleMode = kDegrees;
 };
+// Test names and failure output show the row name, not the bytes of the row.
+void PrintTo(const ErrorCase& row, std::ostream* os) { *os << row.name; }
 
 class EvaluateError : public ::testing::TestWithParam<ErrorCase> {};
 

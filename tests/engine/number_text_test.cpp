@@ -2,6 +2,8 @@
 // numeric-prefix conversion.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <clocale>
 #include <cmath>
 #include <limits>
@@ -17,6 +19,8 @@ struct TextCase {
     double value;
     const char* text;
 };
+// Test names and failure output show the row name, not the bytes of the row.
+void PrintTo(const TextCase& row, std::ostream* os) { *os << row.name; }
 
 class NumberTextTable : public ::testing::TestWithParam<TextCase> {};
 
@@ -82,6 +86,8 @@ struct ExampleRow {
     std::string expression;
     const char* result;
 };
+// Test names and failure output show the row name, not the bytes of the row.
+void PrintTo(const ExampleRow& row, std::ostream* os) { *os << row.name; }
 
 class ExamplesWindowRows : public ::testing::TestWithParam<ExampleRow> {};
 
@@ -118,6 +124,8 @@ struct PrefixCase {
     const char* text;
     double value;
 };
+// Test names and failure output show the row name, not the bytes of the row.
+void PrintTo(const PrefixCase& row, std::ostream* os) { *os << row.name; }
 
 class NumericPrefixTable : public ::testing::TestWithParam<PrefixCase> {};
 

@@ -1,6 +1,8 @@
 // The scanner's cursor, push-back and position map.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "scanner.h"
 
 namespace tav {
@@ -47,6 +49,8 @@ struct MapCase {
     const char* stripped;
     std::vector<int> map; // entries 0 .. stripped length + 1
 };
+// Test names and failure output show the row name, not the bytes of the row.
+void PrintTo(const MapCase& row, std::ostream* os) { *os << row.name; }
 
 class PositionMap : public ::testing::TestWithParam<MapCase> {};
 

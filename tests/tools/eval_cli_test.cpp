@@ -3,6 +3,8 @@
 // in-process to keep them fast.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -36,6 +38,8 @@ struct LineCase {
     std::vector<const char*> args;
     const char* out;
 };
+// Test names and failure output show the row name, not the bytes of the row.
+void PrintTo(const LineCase& row, std::ostream* os) { *os << row.name; }
 
 class EvalLines : public ::testing::TestWithParam<LineCase> {};
 

@@ -1,0 +1,23 @@
+#include "app_state.h"
+
+#include "engine.h"
+
+namespace tav {
+
+AppState& SharedState() {
+    static AppState state;
+    return state;
+}
+
+void ResetSharedState() {
+    SharedState() = AppState{};
+    Engine& engine = SharedEngine();
+    engine.AngleMode = 0;
+    engine.XValue = 0.0;
+    engine.ErrFlag = false;
+    engine.ErrCode = 0;
+    engine.ErrMsg = {};
+    engine.ErrPos = 0;
+}
+
+} // namespace tav

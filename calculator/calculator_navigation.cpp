@@ -1,0 +1,89 @@
+// The mode keys, the menus, the about button, the other windows reached from
+// the calculator, and the answer display's copy menu.
+#include "app_state.h"
+#include "auxwin/about_window.h"
+#include "auxwin/examples_window.h"
+#include "calculator_window.h"
+#include "distributors/windows/scheme_windows.h"
+#include "engine.h"
+#include "entry_box.h"
+#include "graph/graph_window.h"
+#include "ui/button3d.h"
+#include "ui/design_label.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QMenu>
+
+namespace tav {
+
+void CalculatorWindow::DegModeClicked() {
+    SetAngleMode(kDegrees);
+    expr_->setFocus(Qt::OtherFocusReason);
+}
+
+void CalculatorWindow::RadModeClicked() {
+    SetAngleMode(kRadians);
+    expr_->setFocus(Qt::OtherFocusReason);
+}
+
+void CalculatorWindow::CalcModeClicked() {
+    // Also in calculation mode: the whole switch runs again.
+    SetMode(kCalculationMode);
+    tokens_.ClearEntry();
+    ShowEntry();
+}
+
+void CalculatorWindow::GraphModeClicked() {
+    SetMode(kGraphMode);
+    tokens_.ClearEntry();
+    ShowEntry();
+}
+
+void CalculatorWindow::UpdateAccessKeys() {
+    // In graph mode "&GRAPH" and "&Graph Scr" both show G. Two buttons with
+    // one access key only take the focus in turn; Alt+G is to open the graph
+    // window there, so the mode key gives its G up until calculation mode.
+    if (SharedState().Mode == kGraphMode)
+        graphMode_->setShortcut(QKeySequence());
+    else
+        graphMode_->setShortcut(QKeySequence::mnemonic(graphMode_->text()));
+}
+
+void CalculatorWindow::AboutClicked() {
+    ShowAboutProgram(this);
+    expr_->setFocus(Qt::OtherFocusReason);
+}
+
+void CalculatorWindow::ExamplesChosen() {
+    ShowExamples(this);
+}
+
+void CalculatorWindow::SchemeChosen() {
+    scheme::ShowRegDescribe(this);
+}
+
+void CalculatorWindow::AboutChosen() {
+    ShowAboutProgram(this);
+}
+
+void CalculatorWindow::ShowGraph() {
+    ShowGraphWindow(this, *this);
+}
+
+void CalculatorWindow::DestroyGraph() {
+    DestroyGraphWindow();
+}
+
+void CalculatorWindow::ShowAnswerMenu(const QPoint& pos) {
+    ansMenu_->popup(ans_->mapToGlobal(pos));
+}
+
+void CalculatorWindow::CopyAnswer() {
+    QString text = ans_->text();
+    if (text.startsWith(QLatin1Char(' '))) text.remove(0, 1);
+    QGuiApplication::clipboard()->setText(text);
+}
+
+} // namespace tav

@@ -1,0 +1,198 @@
+// Evaluation and the answer display: answers in the answer font, errors in the
+// error font with the caret at the fault, LastAnswer for the "Ans" key, and
+// the run-time fault box.
+#include "calculator_fixture.h"
+#include "engine.h"
+#include "ui/message_box.h"
+
+#include <QLineEdit>
+
+namespace tav::testing {
+namespace {
+
+struct DisplayCase {
+    const char* name;
+    const char* keys; // as CalculatorTest::Type takes them, ending with "="
+    const char* expr; // what expr shows (UTF-8)
+    const char* ans;  // the display afterwards
+    const char* font; // "TZ_DIG" for an answer, "Arial" for an error
+    int caret;        // after the evaluation
+};
+
+void PrintTo(const DisplayCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Display : public CalculatorTest, public ::testing::WithParamInterface<DisplayCase> {};
+
+TEST_P(Display, ShowsTheAnswerOrTheError) {
+    const DisplayCase& c = GetParam();
+    Type(c.keys);
+    EXPECT_EQ(ExprText(), QString::fromUtf8(c.expr)) << "evaluating keeps the text";
+    EXPECT_EQ(AnsText(), c.ans);
+    EXPECT_EQ(AnsFamily(), c.font);
+    EXPECT_EQ(Caret(), c.caret);
+    EXPECT_FALSE(Expr()->hasSelectedText());
+    EXPECT_TRUE(Expr()->hasFocus());
+}
+
+const DisplayCase kDisplay[] = {
+    {"sum", "2+3=", "2 + 3", " 5.", "TZ_DIG", 5},
+    {"fraction_has_its_point", "1/4=", "1 / 4", " .25", "TZ_DIG", 5},
+    {"negative_whole_number", "0-3=", "0 - 3", "-3.", "TZ_DIG", 5},
+    {"sine_in_degrees", "s30=", "sin 30", " .5", "TZ_DIG", 6},
+    {"exponent_form_gets_a_point", "10^20=", "10^20", " 1E+20.", "TZ_DIG", 5},
+    // The point of 1.5 is the display's point: nothing is appended.
+    {"exponent_form_with_point", "1.5E20=", "1.5 E20", " 1.5E+20", "TZ_DIG", 7},
+    {"missing_factor", "2+)=", "2 + )", "Missing a Factor or Term ", "Arial", 5},
+    {"syntax_error", "ct75=", "cos tan 75", "Syntax Error ", "Arial", 7},
+    {"division_by_zero", "1/0=", "1 / 0", "Division by Zero ", "Arial", 5},
+    {"caret_at_a_fault_inside_the_text", "2+)*3=", "2 + ) * 3", "Missing a Factor or Term ",
+     "Arial", 5},
+};
+
+INSTANTIATE_TEST_SUITE_P(Calculator, Display, ::testing::ValuesIn(kDisplay),
+                         [](const ::testing::TestParamInfo<DisplayCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// The examples window's rows, typed on the keyboard alone, give the results
+// that window states (without the leading blank of an answer).
+struct Example {
+    const char* name;
+    const char* keys;
+    const char* expr;
+    const char* result;
+};
+
+void PrintTo(const Example& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Examples : public CalculatorTest, public ::testing::WithParamInterface<Example> {};
+
+TEST_P(Examples, KeyboardAloneGivesTheStatedResult) {
+    const Example& e = GetParam();
+    Type(e.keys);
+    EXPECT_EQ(ExprText(), QString::fromUtf8(e.expr));
+    QString shown = AnsText();
+    if (shown.startsWith(' ')) shown.remove(0, 1); // the answer's blank
+    EXPECT_EQ(shown.trimmed(), e.result);
+}
+
+const Example kExamples[] = {
+    {"factorial", "4f=", "4!", "24."},
+    {"sine", "s20=", "sin 20", ".342020143325669"},
+    {"cos_tan_without_parentheses", "ct75=", "cos tan 75", "Syntax Error"},
+    {"cos_of_tan", "c(t75)=", "cos (tan 75)", ".997879363275693"},
+    {"root_then_divide", "r16/2=", "√ 16 / 2", "2."},
+    {"root_of_quotient", "r(16/2)=", "√ (16 / 2)", "2.82842712474619"},
+    {"ln_e_without_parentheses", "ne=", "ln e", "Syntax Error"},
+    {"ln_of_e", "n(e)=", "ln (e)", "1."},
+    {"log", "l1000=", "log 1000", "3."},
+    {"int_of_factorial", "i3.2f=", "int 3.2!", "Must be Integer"},
+    {"factorial_of_int", "(i3.2)f=", "(int 3.2)!", "6."},
+    {"power_tower", "10^2^3=", "10^2^3", "100000000."},
+    {"power_of_power", "(10^2)^3=", "(10^2)^3", "1000000."},
+};
+
+INSTANTIATE_TEST_SUITE_P(Calculator, Examples, ::testing::ValuesIn(kExamples),
+                         [](const ::testing::TestParamInfo<Example>& info) {
+                             return std::string(info.param.name);
+                         });
+
+class Evaluation : public CalculatorTest {};
+
+TEST_F(Evaluation, AnswerFontComesBackAfterAnError) {
+    Type("2+)=");
+    EXPECT_EQ(AnsFamily(), "Arial");
+    Click("Clr");
+    Type("2*3=");
+    EXPECT_EQ(AnsFamily(), "TZ_DIG");
+    EXPECT_EQ(AnsText(), " 6.");
+}
+
+TEST_F(Evaluation, DisplayFontKeepsItsSize) {
+    const int size = Find("Ans")->font().pixelSize();
+    Type("2+)=");
+    EXPECT_EQ(Find("Ans")->font().pixelSize(), size);
+    EXPECT_TRUE(Find("Ans")->font().bold());
+    Click("Clr");
+    Type("1=");
+    EXPECT_EQ(Find("Ans")->font().pixelSize(), size);
+}
+
+TEST_F(Evaluation, AnsKeyInsertsTheLastAnswerWithItsBlank) {
+    Type("6*7=");
+    Click("Clr");
+    Click("LastAnsBtn");
+    EXPECT_EQ(ExprText(), " 42");
+    Click("Clr");
+    Type("0-5=");
+    Click("Clr");
+    Press(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(ExprText(), "-5");
+}
+
+TEST_F(Evaluation, AfterAnErrorTheAnsKeyInsertsZero) {
+    Type("6*7=");
+    Click("Clr");
+    Type("2+)=");
+    EXPECT_EQ(Window().LastAnswer(), 0.0);
+    Click("Clr");
+    Click("LastAnsBtn");
+    EXPECT_EQ(ExprText(), " 0");
+}
+
+TEST_F(Evaluation, EmptyExpressionIsNotEvaluated) {
+    Type("6*7=");
+    Click("Clr");
+    SharedEngine().ErrFlag = true; // would change if the engine ran
+    Click("Exe");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(AnsText(), " 42.");
+    EXPECT_TRUE(SharedEngine().ErrFlag);
+    EXPECT_EQ(Window().LastAnswer(), 42.0);
+    EXPECT_TRUE(Expr()->hasFocus());
+}
+
+TEST_F(Evaluation, ExecuteKeyEvaluatesLikeEnter) {
+    Type("2*3");
+    Click("Exe");
+    EXPECT_EQ(AnsText(), " 6.");
+    EXPECT_TRUE(Expr()->hasFocus());
+}
+
+TEST_F(Evaluation, EditingGoesOnAfterAnError) {
+    Type("2+)=");
+    ASSERT_EQ(Caret(), 5);
+    Press(Qt::Key_Backspace);
+    Type("3=");
+    EXPECT_EQ(ExprText(), "2 + 3");
+    EXPECT_EQ(AnsText(), " 5.");
+}
+
+TEST_F(Evaluation, AngleModeDecidesTheTrigonometricFunctions) {
+    Click("RadMode");
+    Type("s30=");
+    EXPECT_EQ(AnsText(), "-.988031624092862");
+    Click("DegMode");
+    Type("=");
+    EXPECT_EQ(AnsText(), " .5");
+}
+
+TEST_F(Evaluation, RunTimeFaultShowsItsDescriptionInABox) {
+    ui::ScopedMessageResponder answer([](const ui::MessageRecord&) { return ui::MsgResult::Ok; });
+    Type("0^-1=");
+    ASSERT_EQ(ui::ShownMessages().size(), 1u);
+    const ui::MessageRecord& box = ui::ShownMessages()[0];
+    EXPECT_EQ(box.text, "Division by zero");
+    EXPECT_EQ(box.caption, "Tav Calc");
+    EXPECT_EQ(box.buttons, ui::MsgButtons::Ok);
+    EXPECT_EQ(AnsText(), "General Error ");
+    EXPECT_EQ(AnsFamily(), "Arial");
+    EXPECT_TRUE(Expr()->hasFocus());
+}
+
+} // namespace
+} // namespace tav::testing

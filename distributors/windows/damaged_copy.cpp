@@ -14,17 +14,17 @@ namespace tav::scheme {
 
 namespace {
 
-void EndProcess(int status) {
-    CloseEveryWindow();
-    std::_Exit(status);
-}
-
 ProgramEnd& CurrentEnd() {
-    static ProgramEnd end = &EndProcess;
+    static ProgramEnd end = &EndTheProcess;
     return end;
 }
 
 } // namespace
+
+void EndTheProcess(int status) {
+    CloseEveryWindow();
+    std::_Exit(status);
+}
 
 void CloseEveryWindow() {
     // Hiding one window may destroy another (a modal loop ends and its

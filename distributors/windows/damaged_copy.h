@@ -34,6 +34,9 @@ void CloseEveryWindow();
 
 using ProgramEnd = std::function<void(int status)>;
 
+// The program's own end: CloseEveryWindow, then std::_Exit(status).
+[[noreturn]] void EndTheProcess(int status);
+
 class ScopedProgramEnd {
 public:
     explicit ScopedProgramEnd(ProgramEnd end);

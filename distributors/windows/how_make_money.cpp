@@ -34,8 +34,9 @@ void DrawMoney(QWidget* money) {
                                    ui::VbColor(0x0000FFFF), 1020, 1140, 495, 435);
     coin->SetRounded(true);
     coin->SetBorderWidth(2);
+    const QFont coinFont = ui::DesignFont(QStringLiteral("Times New Roman"), 12, true);
     ui::DesignLabel* cent = MakeLabel(coin, QStringLiteral("CoinDollar"), QStringLiteral("$"),
-                                      ui::kDarkRed, ui::kWhite, 0, 60, 495, 375);
+                                      ui::kDarkRed, ui::kWhite, 0, 60, 495, 375, &coinFont);
     cent->SetTransparent(true);
     cent->SetHorizontalAlignment(Qt::AlignHCenter);
 }

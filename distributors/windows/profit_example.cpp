@@ -114,6 +114,7 @@ ProfitExample::ProfitExample(QWidget* parent)
 
     ui::Button3D* ok =
         MakeButton(panel, QStringLiteral("OKBotton"), QStringLiteral("&Ok"), 6900, 5940, 1875, 435);
+    ok->setFont(windowFont);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     ok->setFocus();
 }

@@ -18,6 +18,9 @@
 
 class QWidget;
 
+// Readable failure messages for texts (CR and LF shown as \r and \n).
+void PrintTo(const QString& text, std::ostream* os);
+
 namespace tav::scheme::testing {
 
 // Clear texts of one position as the entry window builds them.

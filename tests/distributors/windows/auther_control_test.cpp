@@ -1,0 +1,366 @@
+// The maintenance window: the copy number, the kept file shown and printed,
+// and "Write Nobody".
+#include "auther_control.h"
+#include "faulty_file_system.h"
+#include "reg_menu.h"
+#include "scheme_fixture.h"
+#include "scheme_text.h"
+#include "ui/design_label.h"
+#include "ui/line_printer.h"
+#include "ui/message_box.h"
+#include "ui/modal.h"
+
+#include <QFile>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace tav::scheme::testing {
+namespace {
+
+DistRecord Person(const std::string& name, const std::string& town, const std::string& pay) {
+    return MakeRecord(name + "\r\n\r\n", "1 Road\r\n" + town + "\r\n\r\n", pay + "\r\n\r\n\r\n");
+}
+
+// The clear lines a group shows: "Name: " and the whole field, and so on.
+std::vector<std::string> GroupLines(const DistRecord& r) {
+    return {"Name: " + ScrambleText(r.NameField), "Adr: " + ScrambleText(r.AddrField),
+            "Pay: " + ScrambleText(r.PayField), "-"};
+}
+
+class AutherControlTest : public SchemeTest {
+protected:
+    std::unique_ptr<AutherControl> Open() {
+        auto window = std::make_unique<AutherControl>(nullptr);
+        window->show();
+        return window;
+    }
+    static QStringList Items(const AutherControl& w) {
+        QStringList items;
+        for (int i = 0; i < w.KeptDist()->count(); ++i)
+            items << w.KeptDist()->item(i)->data(Qt::UserRole).toString();
+        return items;
+    }
+    static QStringList Clear(const std::vector<std::string>& lines) {
+        QStringList texts;
+        for (const std::string& line : lines)
+            texts << FromStoredText(line);
+        return texts;
+    }
+    static void Click(const AutherControl& w, const char* name) {
+        QPushButton* button = Find<QPushButton>(&w, QString::fromLatin1(name));
+        ASSERT_NE(button, nullptr);
+        button->click();
+    }
+};
+
+TEST_F(AutherControlTest, ShowsTheCopyNumberWithoutLeadingBlanks) {
+    folder_.Write(CopyNumberFileName, std::string(kCopyNumber) + "\r\n");
+    auto w = Open();
+    EXPECT_EQ(w->CopyNumber()->text(), "2026-12-20-3-4-5-37");
+    EXPECT_EQ(w->CopyNumber()->font().family(), "Fixedsys");
+}
+
+TEST_F(AutherControlTest, AMissingCopyNumberFileShowsThatThereIsNone) {
+    auto w = Open();
+    EXPECT_EQ(w->CopyNumber()->text(), "<< No Copy Number >>");
+    EXPECT_TRUE(w->CopyNumber()->toolTip().contains("No such file or directory"));
+    EXPECT_TRUE(ui::ShownMessages().empty());
+}
+
+TEST_F(AutherControlTest, ShowKeptTwiceShowsEveryLineTwice) {
+    const DistRecord ada = Person("Ada", "London", "Cash");
+    const DistRecord bob = Person("Bob", "Paris", "Cheque");
+    folder_.Write(KeptFileName, KeptGroup(ada) + KeptGroup(bob));
+    auto w = Open();
+    EXPECT_EQ(w->KeptDist()->count(), 0) << "empty when the window opens";
+    Click(*w, "ShowKept");
+    std::vector<std::string> lines = GroupLines(ada);
+    for (const std::string& line : GroupLines(bob))
+        lines.push_back(line);
+    EXPECT_EQ(Items(*w), Clear(lines));
+    Click(*w, "ShowKept");
+    EXPECT_EQ(Items(*w), Clear(lines) + Clear(lines));
+    EXPECT_TRUE(ui::ShownMessages().empty());
+}
+
+TEST_F(AutherControlTest, TheMarkerAndOneGroupShowFiveItems) {
+    folder_.Write(KeptFileName, KeptMarkerLine() + KeptGroup(PlaceholderRecord()));
+    auto w = Open();
+    Click(*w, "ShowKept");
+    ASSERT_EQ(w->KeptDist()->count(), 5);
+    EXPECT_EQ(Items(*w)[0], "===NEW FILE===");
+    EXPECT_EQ(Items(*w)[1], "Name: << Nobody >>" + QString(48, ' '));
+    EXPECT_TRUE(Items(*w)[2].startsWith("Adr: << No Address >>"));
+    EXPECT_TRUE(Items(*w)[3].startsWith("Pay: <<NO PAYMENT>>"));
+    EXPECT_EQ(Items(*w)[4], "-");
+}
+
+TEST_F(AutherControlTest, LineBreaksInsideAnItemShowAsPilcrows) {
+    folder_.Write(KeptFileName, KeptGroup(Person("Jos\xE9", "Rome", "Cash")));
+    auto w = Open();
+    Click(*w, "ShowKept");
+    ASSERT_EQ(w->KeptDist()->count(), 4);
+    EXPECT_TRUE(w->KeptDist()->item(0)->text().startsWith(
+        QString::fromUtf8("Name: Jos\u00E9\u00B6\u00B6 ")))
+        << w->KeptDist()->item(0)->text().toStdString();
+    EXPECT_FALSE(w->KeptDist()->item(0)->text().contains('\n'));
+}
+
+TEST_F(AutherControlTest, AMissingKeptFileIsToldWhenShowing) {
+    auto w = Open();
+    ui::ScopedMessageResponder answer([](const ui::MessageRecord&) { return ui::MsgResult::Ok; });
+    Click(*w, "ShowKept");
+    ASSERT_EQ(ui::ShownMessages().size(), 1u);
+    EXPECT_EQ(ui::ShownMessages()[0].text, "Error in showing the kept distributers list file !");
+    EXPECT_EQ(ui::ShownMessages()[0].caption, "Tav Calc");
+    EXPECT_EQ(ui::ShownMessages()[0].icon, ui::MsgIcon::None);
+    EXPECT_EQ(w->KeptDist()->count(), 0);
+}
+
+TEST_F(AutherControlTest, AFailurePartWayKeepsTheLinesShownSoFar) {
+    std::string kept;
+    for (int i = 0; i < 30; ++i)
+        kept += KeptGroup(Person("P" + std::to_string(i), "Town", "Cash"));
+    folder_.Write(KeptFileName, kept);
+    FaultyFileSystem faulty;
+    UseFiles(faulty);
+    faulty.Fail(FileOp::Read, 2); // the first 4096 bytes come in
+    auto w = Open();
+    ui::ScopedMessageResponder answer([](const ui::MessageRecord&) { return ui::MsgResult::Ok; });
+    Click(*w, "ShowKept");
+    EXPECT_EQ(ui::ShownMessages().size(), 1u);
+    EXPECT_EQ(w->KeptDist()->count(), 4096 / 235 * 4 + 1) << faulty.TraceText();
+    EXPECT_EQ(Items(*w)[0], Clear(GroupLines(Person("P0", "Town", "Cash")))[0]);
+}
+
+TEST_F(AutherControlTest, WriteNobodyResetsTheListSilentlyAndLeavesTheOtherFiles) {
+    WriteList(NumberedEntries());
+    const std::string kept = KeptGroup(PlaceholderRecord());
+    folder_.Write(KeptFileName, kept);
+    folder_.Write(CopyNumberFileName, "x\r\n");
+    RegMenu menu(nullptr);
+    ASSERT_TRUE(LoadDistributorList(menu));
+    menu.show();
+    ui::QueueModalAction([&](QDialog* shown) {
+        Click(*static_cast<AutherControl*>(shown), "writenobody");
+        shown->close();
+    });
+    // The hidden sequence opens it above the list window.
+    clock_ = 10;
+    QTest::keyClick(menu.focusWidget(), '#');
+    QKeyEvent e(QEvent::KeyPress, Qt::Key_Eacute, Qt::NoModifier, QString::fromUtf8("\u00E9"));
+    QApplication::sendEvent(menu.focusWidget(), &e);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(ui::ShownModals().size(), 1u);
+    EXPECT_TRUE(ui::ShownMessages().empty()) << "no confirmation and no message";
+
+    DistList nobody;
+    nobody.fill(PlaceholderRecord());
+    EXPECT_EQ(folder_.State(ListFileName), ListFileBytes(nobody, {}));
+    EXPECT_EQ(folder_.State(KeptFileName), kept);
+    EXPECT_EQ(folder_.State(CopyNumberFileName), "x\r\n");
+    EXPECT_EQ(menu.Row(1).name->text(), Field("Name 1\r\nLine 1\r\n", NameFieldWidth))
+        << "the list window keeps the old list";
+
+    RegMenu reopened(nullptr);
+    ASSERT_TRUE(LoadDistributorList(reopened));
+    for (int n = 1; n <= 10; ++n) {
+        EXPECT_EQ(reopened.Row(n).name->text(), Field("<< Nobody >>", NameFieldWidth));
+        EXPECT_EQ(reopened.Row(n).address->text(), Field("<< No Address >>", AddrFieldWidth));
+        EXPECT_EQ(reopened.Row(n).payment->text(), Field("<<NO PAYMENT>>", PayFieldWidth));
+    }
+}
+
+TEST_F(AutherControlTest, WriteNobodyThatCannotWriteSaysWhyAndTheWindowStaysUsable) {
+    WriteList(NumberedEntries());
+    const std::string list = folder_.State(ListFileName);
+    folder_.Write(KeptFileName, KeptGroup(PlaceholderRecord()));
+    FaultyFileSystem faulty;
+    UseFiles(faulty);
+    faulty.Fail(FileOp::Rename, 1, true);
+    auto w = Open();
+    ui::ScopedMessageResponder answer([](const ui::MessageRecord&) { return ui::MsgResult::Ok; });
+    Click(*w, "writenobody");
+    ASSERT_EQ(ui::ShownMessages().size(), 1u);
+    EXPECT_EQ(ui::ShownMessages()[0].text,
+              "Error in writing the distributers list file ! (Input/output error)");
+    EXPECT_EQ(folder_.State(ListFileName), list);
+    Click(*w, "ShowKept");
+    EXPECT_EQ(w->KeptDist()->count(), 4);
+    EXPECT_TRUE(w->isVisible());
+}
+
+TEST_F(AutherControlTest, FocusOrderAndCaption) {
+    auto w = Open();
+    QApplication::setActiveWindow(w.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    QStringList order{QApplication::focusWidget()->objectName()};
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        order << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(order,
+              QStringList({"writenobody", "ShowKept", "KeptDist", "Command1", "writenobody"}));
+    EXPECT_EQ(w->windowTitle(), "Distributers List Maintenance");
+}
+
+// Printing goes to a PDF through the printer seam and is read back as text.
+class PrintKeptTest : public AutherControlTest {
+protected:
+    void SetUp() override {
+        if (QString(TAVCALC_PDFTOTEXT).isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
+        ASSERT_TRUE(dir_.isValid());
+    }
+    // The text of the PDF, one line each, without trailing blanks.
+    QStringList PrintedLines(bool keepEmpty = false) const {
+        QProcess p;
+        p.start(QString(TAVCALC_PDFTOTEXT), {"-layout", "-enc", "UTF-8", pdf_, "-"});
+        EXPECT_TRUE(p.waitForFinished(30000));
+        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        QStringList lines;
+        // A form feed starts each page after the first.
+        const QString text = QString::fromUtf8(p.readAllStandardOutput()).remove('\f');
+        for (QString line : text.split('\n')) {
+            while (line.endsWith(' '))
+                line.chop(1);
+            if (keepEmpty || !line.isEmpty()) lines << line;
+        }
+        return lines;
+    }
+    QString Printed() const {
+        QProcess p;
+        p.start(QString(TAVCALC_PDFTOTEXT), {"-layout", "-enc", "UTF-8", pdf_, "-"});
+        p.waitForFinished(30000);
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+    // What a kept file's lines print as: each line break starts a new line.
+    static QStringList Expected(const std::vector<std::string>& lines) {
+        QStringList expected;
+        for (const std::string& line : lines)
+            for (QString part : FromStoredText(line).split("\r\n")) {
+                while (part.endsWith(' '))
+                    part.chop(1);
+                if (!part.isEmpty()) expected << part;
+            }
+        return expected;
+    }
+
+    QTemporaryDir dir_;
+    QString pdf_ = dir_.filePath("kept.pdf");
+};
+
+TEST_F(PrintKeptTest, PrintsEveryLineOfTheKeptFileInClear) {
+    const DistRecord jose = Person("Jos\xE9 M\xFCller", "K\xF6ln", "5 \x80");
+    folder_.Write(KeptFileName,
+                  KeptMarkerLine() + KeptGroup(PlaceholderRecord()) + KeptGroup(jose));
+    auto w = Open();
+    {
+        ui::ScopedPrintToFile toFile(pdf_);
+        Click(*w, "Command1");
+    }
+    EXPECT_TRUE(ui::ShownMessages().empty());
+    std::vector<std::string> lines = {"===NEW FILE==="};
+    for (const DistRecord& r : {PlaceholderRecord(), jose})
+        for (const std::string& line : GroupLines(r))
+            lines.push_back(line);
+    EXPECT_EQ(PrintedLines(), Expected(lines));
+    EXPECT_EQ(PrintedLines()[0], "===NEW FILE===") << "no heading";
+    EXPECT_TRUE(PrintedLines().contains(QString::fromUtf8("Name: Jos\u00E9 M\u00FCller")));
+}
+
+TEST_F(PrintKeptTest, ALongKeptFileContinuesOnNewPages) {
+    std::string kept;
+    std::vector<std::string> lines;
+    for (int i = 0; i < 40; ++i) {
+        const DistRecord r = Person("Person " + std::to_string(i), "Town", "Cash");
+        kept += KeptGroup(r);
+        for (const std::string& line : GroupLines(r))
+            lines.push_back(line);
+    }
+    folder_.Write(KeptFileName, kept);
+    auto w = Open();
+    {
+        ui::ScopedPrintToFile toFile(pdf_);
+        Click(*w, "Command1");
+    }
+    EXPECT_EQ(PrintedLines(), Expected(lines));
+    EXPECT_GE(Printed().count('\f'), 2) << "more than one page";
+}
+
+TEST_F(PrintKeptTest, AnEmptyKeptFilePrintsAnEmptyDocument) {
+    folder_.Write(KeptFileName, "");
+    auto w = Open();
+    {
+        ui::ScopedPrintToFile toFile(pdf_);
+        Click(*w, "Command1");
+    }
+    EXPECT_TRUE(ui::ShownMessages().empty());
+    ASSERT_TRUE(QFile::exists(pdf_));
+    EXPECT_TRUE(PrintedLines().isEmpty());
+}
+
+TEST_F(PrintKeptTest, AMissingKeptFileSaysWhyInThePlatformsWords) {
+    auto w = Open();
+    ui::ScopedMessageResponder answer([](const ui::MessageRecord&) { return ui::MsgResult::Ok; });
+    {
+        ui::ScopedPrintToFile toFile(pdf_);
+        Click(*w, "Command1");
+    }
+    ASSERT_EQ(ui::ShownMessages().size(), 1u);
+    EXPECT_EQ(ui::ShownMessages()[0].text,
+              "Error in printing the kept distributers list file ! (No such file or directory)");
+    EXPECT_EQ(ui::ShownMessages()[0].caption, "Tav Calc");
+    EXPECT_EQ(ui::ShownMessages()[0].icon, ui::MsgIcon::None);
+    EXPECT_FALSE(QFile::exists(pdf_)) << "nothing was sent to the printer";
+}
+
+TEST_F(PrintKeptTest, NoDefaultPrinterSaysSo) {
+    folder_.Write(KeptFileName, KeptGroup(PlaceholderRecord()));
+    auto w = Open();
+    ui::ScopedMessageResponder answer([](const ui::MessageRecord&) { return ui::MsgResult::Ok; });
+    ui::ScopedNoDefaultPrinter none;
+    Click(*w, "Command1");
+    ASSERT_EQ(ui::ShownMessages().size(), 1u);
+    EXPECT_EQ(ui::ShownMessages()[0].text,
+              "Error in printing the kept distributers list file ! (no default printer is set)");
+}
+
+TEST_F(PrintKeptTest, APrinterThatCannotStartTheDocumentSaysWhy) {
+    folder_.Write(KeptFileName, KeptGroup(PlaceholderRecord()));
+    auto w = Open();
+    ui::ScopedMessageResponder answer([](const ui::MessageRecord&) { return ui::MsgResult::Ok; });
+    ui::ScopedPrintToFile toFile(dir_.filePath("no-such-folder/kept.pdf"));
+    Click(*w, "Command1");
+    ASSERT_EQ(ui::ShownMessages().size(), 1u);
+    EXPECT_TRUE(ui::ShownMessages()[0].text.startsWith(
+        "Error in printing the kept distributers list file ! ("));
+    EXPECT_TRUE(ui::ShownMessages()[0].text.contains("No such file or directory"))
+        << ui::ShownMessages()[0].text.toStdString();
+}
+
+TEST_F(PrintKeptTest, AReadFailurePartWayPrintsWhatWasReadAndSaysWhy) {
+    std::string kept;
+    for (int i = 0; i < 30; ++i)
+        kept += KeptGroup(Person("P" + std::to_string(i), "Town", "Cash"));
+    folder_.Write(KeptFileName, kept);
+    FaultyFileSystem faulty;
+    UseFiles(faulty);
+    faulty.Fail(FileOp::Read, 2);
+    auto w = Open();
+    ui::ScopedMessageResponder answer([](const ui::MessageRecord&) { return ui::MsgResult::Ok; });
+    {
+        ui::ScopedPrintToFile toFile(pdf_);
+        Click(*w, "Command1");
+    }
+    ASSERT_EQ(ui::ShownMessages().size(), 1u);
+    EXPECT_EQ(ui::ShownMessages()[0].text,
+              "Error in printing the kept distributers list file ! (Input/output error)");
+    EXPECT_EQ(PrintedLines().first(), "Name: P0");
+    EXPECT_FALSE(PrintedLines().contains("Name: P29"));
+}
+
+} // namespace
+} // namespace tav::scheme::testing

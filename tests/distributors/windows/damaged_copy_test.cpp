@@ -1,0 +1,121 @@
+// A list file that cannot be read stops the program: a beep, the message,
+// and the end, with every window closed and nothing written.
+#include "damaged_copy.h"
+#include "enter_dist.h"
+#include "entry_line.h"
+#include "faulty_file_system.h"
+#include "reg_menu.h"
+#include "scheme_fixture.h"
+#include "scheme_windows.h"
+#include "ui/beep.h"
+#include "ui/message_box.h"
+#include "ui/modal.h"
+
+#include <QApplication>
+#include <QPushButton>
+
+namespace tav::scheme::testing {
+namespace {
+
+class DamagedCopyTest : public SchemeTest {
+protected:
+    static void ExpectTheStopMessage() {
+        ASSERT_FALSE(ui::ShownMessages().empty());
+        const ui::MessageRecord& m = ui::ShownMessages().back();
+        EXPECT_EQ(m.text, "It was Detected That This Copy of the Program was DAMAGED! or it's "
+                          "incomplete!  Please, Try to Get A Correct Copy.  Thank You.");
+        EXPECT_EQ(m.caption, "Tav Calculator");
+        EXPECT_EQ(m.buttons, ui::MsgButtons::Ok);
+        EXPECT_EQ(m.icon, ui::MsgIcon::None);
+    }
+    static QStringList VisibleWindows() {
+        QStringList names;
+        for (const QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible()) names << w->objectName();
+        return names;
+    }
+    // Yes to the confirmation, OK to everything else.
+    ui::ScopedMessageResponder answer_{[](const ui::MessageRecord& m) {
+        return m.buttons == ui::MsgButtons::YesNo ? ui::MsgResult::Yes : ui::MsgResult::Ok;
+    }};
+};
+
+TEST_F(DamagedCopyTest, AnUnreadableListFileEndsTheProgramBeforeTheListWindowShows) {
+    folder_.MakeFolder(ListFileName); // exists, but reading it fails
+    const std::vector<std::string> names = folder_.Names();
+    ui::QueueModalAction(
+        [](QDialog* welcome) { welcome->findChild<QPushButton*>("ContinueBtn")->click(); });
+    ShowRegDescribe(nullptr);
+    EXPECT_EQ(TakeEnds(), std::vector<int>{kDamagedCopyExitStatus});
+    EXPECT_EQ(ui::BeepCount(), 1);
+    ASSERT_EQ(ui::ShownMessages().size(), 1u);
+    ExpectTheStopMessage();
+    ASSERT_EQ(ui::ShownModals().size(), 1u) << "the list window never shows";
+    EXPECT_TRUE(VisibleWindows().isEmpty());
+    EXPECT_EQ(folder_.Names(), names) << "nothing written";
+}
+
+TEST_F(DamagedCopyTest, AListThatCannotBeReadBackAfterAnInsertionStopsBeforeTheCopyNumber) {
+    WriteList(NumberedEntries());
+    FaultyFileSystem faulty;
+    UseFiles(faulty);
+    RegMenu menu(nullptr);
+    ASSERT_TRUE(LoadDistributorList(menu));
+    menu.show();
+    auto* entry = new EnterDist(&menu);
+    entry->show();
+    const std::array<const char*, 8> lines = {"Ada", "", "London", "", "", "Cash", "", ""};
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        entry->Lines()[i]->setText(lines[i]);
+    // From the success message on, the list file cannot be opened.
+    ui::ScopedMessageResponder answer([&](const ui::MessageRecord& m) {
+        if (m.caption == "Successful")
+            faulty.Fail(FileOp::Open, faulty.Calls(FileOp::Open) + 1, true);
+        return m.buttons == ui::MsgButtons::YesNo ? ui::MsgResult::Yes : ui::MsgResult::Ok;
+    });
+    entry->findChild<QPushButton*>("OKBotton")->click();
+
+    EXPECT_EQ(TakeEnds(), std::vector<int>{kDamagedCopyExitStatus});
+    EXPECT_EQ(ui::BeepCount(), 1);
+    ASSERT_EQ(ui::ShownMessages().size(), 3u) << "confirmation, success, the stop";
+    ExpectTheStopMessage();
+    EXPECT_EQ(folder_.State(CopyNumberFileName), TempFolder::Missing) << "nothing more written";
+    EXPECT_TRUE(VisibleWindows().isEmpty()) << VisibleWindows().join(' ').toStdString();
+}
+
+TEST_F(DamagedCopyTest, TheProgramsOwnEndLeavesTheProcessAtOnce) {
+    WriteList(NumberedEntries());
+    FaultyFileSystem faulty;
+    UseFiles(faulty);
+    RegMenu menu(nullptr);
+    ASSERT_TRUE(LoadDistributorList(menu));
+    menu.show();
+    auto* entry = new EnterDist(&menu);
+    entry->show();
+    const std::array<const char*, 8> lines = {"Ada", "", "London", "", "", "Cash", "", ""};
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        entry->Lines()[i]->setText(lines[i]);
+    ui::ScopedMessageResponder answer([&](const ui::MessageRecord& m) {
+        if (m.caption == "Successful")
+            faulty.Fail(FileOp::Open, faulty.Calls(FileOp::Open) + 1, true);
+        return m.buttons == ui::MsgButtons::YesNo ? ui::MsgResult::Yes : ui::MsgResult::Ok;
+    });
+    GTEST_FLAG_SET(death_test_style, "fast"); // the child shares this test's folder
+    EXPECT_EXIT(
+        {
+            ScopedProgramEnd real(&EndTheProcess);
+            entry->findChild<QPushButton*>("OKBotton")->click();
+            std::fprintf(stderr, "still running\n");
+            std::exit(99);
+        },
+        ::testing::ExitedWithCode(kDamagedCopyExitStatus), "");
+    // The child inserted the entry, then stopped before the copy number.
+    EXPECT_EQ(ScrambleText(ListFromBytes(folder_.State(ListFileName))[9].NameField).substr(0, 3),
+              "Ada");
+    EXPECT_EQ(folder_.State(CopyNumberFileName), TempFolder::Missing);
+    for (const std::string& name : folder_.Names())
+        EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
+}
+
+} // namespace
+} // namespace tav::scheme::testing

@@ -11,6 +11,7 @@
 #include "ui/drawing_area.h"
 #include "ui/spin_button.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 
@@ -162,7 +163,13 @@ void GraphWindow::DefaultClicked() {
 }
 
 bool GraphWindow::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate) FocusGr();
+    // Back from another window of the program (the calculator, a message
+    // box), the focus goes to Gr. Back from another application it stays
+    // where it was, so a range box being typed into is not applied.
+    if (event->type() == QEvent::WindowDeactivate)
+        fromOwnWindow_ = QApplication::activeWindow() != nullptr;
+    else if (event->type() == QEvent::WindowActivate && fromOwnWindow_)
+        FocusGr();
     return QDialog::event(event);
 }
 

@@ -78,6 +78,7 @@ private:
     CalculatorLink* link_;
     int pixelWidth_ = 0;
     bool closed_ = false;
+    bool fromOwnWindow_ = true; // whether the last deactivation went to a window of ours
 
     ui::Frame3D* Frame3D1 = nullptr;
     ui::DrawingArea* Gr = nullptr;

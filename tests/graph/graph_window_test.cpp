@@ -435,6 +435,15 @@ TEST_F(GraphWindowTest, CalculationModeDestroysTheWindow) {
     });
 }
 
+TEST_F(GraphWindowTest, DestroyedWhileARangeBoxHasTheFocus) {
+    Open([&](GraphWindow& gw) {
+        TypeInto(&gw, "xRange_from", "20");
+        ASSERT_EQ(QApplication::focusWidget(), Box(&gw, "xRange_from"));
+        DestroyGraphWindow(); // leaving the box must not reach the dying window
+    });
+    EXPECT_FALSE(GraphWindowExists());
+}
+
 TEST_F(GraphWindowTest, CloseBoxDestroysTheWindow) {
     Open([&](GraphWindow& gw) {
         ClickArrow(&gw, "Spin_XTo", SpinButton::Arrow::Up);
@@ -727,6 +736,20 @@ TEST_F(GraphWindowTest, FocusReturnsToGrWhenTheWindowIsActivatedAgain) {
         QApplication::setActiveWindow(&gw);
         EXPECT_TRUE(QTest::qWaitForWindowActive(&gw));
         EXPECT_EQ(QApplication::focusWidget(), AreaOf(&gw));
+    });
+}
+
+TEST_F(GraphWindowTest, BackFromAnotherApplicationTheFocusStaysInTheBox) {
+    link.expression = "x";
+    Open([&](GraphWindow& gw) {
+        Click(&gw, "StartBtn");
+        TypeInto(&gw, "xRange_from", "20");
+        QApplication::setActiveWindow(nullptr); // another application takes the input
+        QApplication::setActiveWindow(&gw);
+        ASSERT_TRUE(gw.isActiveWindow());
+        EXPECT_EQ(QApplication::focusWidget(), Box(&gw, "xRange_from"));
+        EXPECT_EQ(Text(&gw, "xRange_from"), "20"); // not applied yet
+        EXPECT_GT(CountPixels(AreaOf(&gw), kPointRgb), 0);
     });
 }
 

@@ -2,9 +2,10 @@
 // window: AccessKey1, then AccessKey2 less than one second later.
 //
 // AccessKey1 is "#". AccessKey2 is "é" (U+00E9; byte 0xE9 of Windows-1252
-// and 0x82 of code page 437, the upper half of either): AltGr+E on the
-// US-International and the UK keyboards, the dead key "´" and then "e" on a
-// German one, a key of its own on a French one.
+// and 0x82 of code page 437, the upper half of either), typed with AltGr+E on
+// the US-International and the UK keyboards, or with its own key on a French
+// one. A dead key does not compose it here: the list window's controls take
+// no text, so the platform's composing never starts.
 //
 // The clock is read in seconds since midnight, so "less than one second"
 // also holds across midnight (23:59:59.6 to 00:00:00.2 is 0.6 s).

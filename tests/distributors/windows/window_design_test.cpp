@@ -1,0 +1,72 @@
+// Design details that a look at the windows would miss: the tree of the
+// example window and the focus order of the explanation window.
+#include "how_make_money.h"
+#include "profit_example.h"
+#include "reg_menu.h"
+#include "scheme_fixture.h"
+#include "ui/line_shape.h"
+#include "ui/twips.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <set>
+#include <tuple>
+
+namespace tav::scheme::testing {
+namespace {
+
+using Segment = std::tuple<int, int, int, int, bool>; // x1, y1, x2, y2 in pixels; dotted
+
+Segment Twips(double x1, double y1, double x2, double y2, bool dotted) {
+    return {ui::Twips(x1), ui::Twips(y1), ui::Twips(x2), ui::Twips(y2), dotted};
+}
+
+class WindowDesignTest : public SchemeTest {};
+
+TEST_F(WindowDesignTest, TheExampleTreeIsDrawnAsDescribed) {
+    RegMenu menu(nullptr);
+    ProfitExample example(&menu);
+    QWidget* tree = Find<QWidget>(&example, "Picture1");
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(tree->geometry(), ui::TwipsRect(3060, 1320, 5535, 2475));
+    std::multiset<Segment> drawn;
+    for (const ui::LineShape* line : tree->findChildren<ui::LineShape*>()) {
+        EXPECT_EQ(line->Color(), QColor(Qt::black));
+        drawn.insert({line->Line().x1(), line->Line().y1(), line->Line().x2(), line->Line().y2(),
+                      line->Dotted()});
+    }
+    std::multiset<Segment> described;
+    for (const auto& [x, y] : {std::pair{1080.0, 660.0}, {3000.0, 600.0}, {4800.0, 660.0}}) {
+        described.insert(Twips(3000, 60, x, y, false));
+        for (const double dx : {-480.0, 0.0, 480.0})
+            described.insert(Twips(x, y, x + dx, y + 480, false));
+    }
+    for (const double dx : {-480.0, 0.0, 480.0})
+        described.insert(Twips(600, 1140, 600 + dx, 1620, false));
+    for (const double x : {120.0, 600.0, 1080.0, 1620.0, 2100.0})
+        described.insert(Twips(x, 1740, x, 2220, true));
+    for (const double x : {1380.0, 1860.0, 2520.0, 3000.0})
+        described.insert(Twips(x, 1260, x, 1560, true));
+    EXPECT_EQ(drawn, described);
+
+    const ui::LineShape* between = Find<ui::LineShape>(&example, "Line3(3)");
+    ASSERT_NE(between, nullptr);
+    EXPECT_TRUE(between->Dotted());
+    EXPECT_EQ(between->Line(),
+              QLine(ui::Twips(1140), ui::Twips(3060), ui::Twips(1140), ui::Twips(3540)));
+}
+
+TEST_F(WindowDesignTest, TheExplanationWindowOpensOnOk) {
+    RegMenu menu(nullptr);
+    HowMakeMoney how(&menu);
+    how.show();
+    QApplication::setActiveWindow(&how);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&how));
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "OKBtn");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "ExampleOfProfitBtn");
+}
+
+} // namespace
+} // namespace tav::scheme::testing

@@ -51,25 +51,36 @@ void CalculatorWindow::UpdateAccessKeys() {
         graphMode_->setShortcut(QKeySequence::mnemonic(graphMode_->text()));
 }
 
+void CalculatorWindow::ReturnFromModal() {
+    // The window that opened the modal one takes the keyboard again, with the
+    // focus where it was; not every platform hands it back by itself.
+    activateWindow();
+}
+
 void CalculatorWindow::AboutClicked() {
     ShowAboutProgram(this);
+    ReturnFromModal();
     expr_->setFocus(Qt::OtherFocusReason);
 }
 
 void CalculatorWindow::ExamplesChosen() {
     ShowExamples(this);
+    ReturnFromModal();
 }
 
 void CalculatorWindow::SchemeChosen() {
     scheme::ShowRegDescribe(this);
+    ReturnFromModal();
 }
 
 void CalculatorWindow::AboutChosen() {
     ShowAboutProgram(this);
+    ReturnFromModal();
 }
 
 void CalculatorWindow::ShowGraph() {
     ShowGraphWindow(this, *this);
+    ReturnFromModal();
 }
 
 void CalculatorWindow::DestroyGraph() {

@@ -101,6 +101,7 @@ private:
     void SchemeChosen();
     void AboutChosen();
     void UpdateAccessKeys();
+    void ReturnFromModal();
     void CopyAnswer();
     void ShowAnswerMenu(const QPoint& pos);
 

@@ -21,7 +21,8 @@ void CalculatorTest::SetUp() {
     window_ = ExistingCalculator();
     ASSERT_NE(window_, nullptr);
     window_->show();
-    QApplication::setActiveWindow(window_);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_));
+    window_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
     ASSERT_EQ(QApplication::focusWidget(), Expr());
 }
@@ -115,6 +116,11 @@ void CalculatorTest::Type(const char* keys) {
             break;
         }
     }
+}
+
+void CalculatorTest::WaitForFocusOnExpr() {
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Expr()->hasFocus(); }, 2000))
+        << "expr did not get the keyboard focus back";
 }
 
 void CalculatorTest::Click(const QString& name) {

@@ -44,6 +44,9 @@ protected:
     //   root ! abs int Avog x graph), e Ctrl+E (the constant e),
     //   = Enter, < > Left and Right, # Backspace, blanks ignored.
     void Type(const char* keys);
+    // After a modal window: waits until the calculator has the keyboard again
+    // (the platform hands the activation back through the event queue).
+    void WaitForFocusOnExpr();
     // A left click on a control of the window.
     void Click(const QString& name);
 

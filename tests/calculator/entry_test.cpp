@@ -365,6 +365,13 @@ TEST_F(BlockedText, InputMethodTextIsDropped) {
     ExpectUnchanged();
 }
 
+TEST_F(BlockedText, AnEditThatBypassesTheTokensIsUndone) {
+    Expr()->insert("99"); // what any user edit of the text box comes down to
+    ExpectUnchanged();
+    Press(Qt::Key_4);
+    EXPECT_EQ(ExprText(), "1 + 24");
+}
+
 TEST_F(BlockedText, TheMousePlacesTheCaretForTheNextKey) {
     Expr()->setCursorPosition(1); // as a click would
     Press(Qt::Key_7);

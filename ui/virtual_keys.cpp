@@ -82,15 +82,25 @@ constexpr KeyCode kNamed[] = {
     {Qt::Key_NumLock, vk::NumLock, false},
 };
 
-// Physical places of the evdev key map (X11 key code = evdev code + 8).
-int CodeAtPlace(unsigned scanCode) {
+// The keys the old platform names by the character they type, on any layout.
+constexpr KeyCode kByCharacter[] = {
+    {Qt::Key_Equal, vk::Equal, false}, {Qt::Key_Plus, vk::Equal, false},
+    {Qt::Key_Comma, vk::Comma, false}, {Qt::Key_Minus, vk::Minus, false},
+    {Qt::Key_Underscore, vk::Minus, false}, {Qt::Key_Period, vk::Period, false},
+};
+
+// The digit row at its physical place of the evdev key map (X11 key code =
+// evdev code + 8).
+int DigitAtPlace(unsigned scanCode) {
     if (scanCode >= 10 && scanCode <= 18) return vk::Key0 + static_cast<int>(scanCode) - 9;
     if (scanCode == 19) return vk::Key0;
+    return 0;
+}
+
+// The punctuation keys whose codes follow the US places; the places of "-",
+// "=", "," and "." are left to kByCharacter.
+int PunctuationAtPlace(unsigned scanCode) {
     switch (scanCode) {
-    case 20:
-        return vk::Minus;
-    case 21:
-        return vk::Equal;
     case 34:
         return vk::BracketLeft;
     case 35:
@@ -103,10 +113,6 @@ int CodeAtPlace(unsigned scanCode) {
         return vk::Grave;
     case 51:
         return vk::Backslash;
-    case 59:
-        return vk::Comma;
-    case 60:
-        return vk::Period;
     case 61:
         return vk::Slash;
     default:
@@ -146,7 +152,15 @@ VirtualKey VirtualKeyFromQt(int qtKey, Qt::KeyboardModifiers modifiers, unsigned
         if (const KeyCode* pad = Find(kKeypad, qtKey)) key.code = pad->code;
         return key;
     }
-    if (const int placed = CodeAtPlace(nativeScanCode)) {
+    if (const int digit = DigitAtPlace(nativeScanCode)) {
+        key.code = digit;
+        return key;
+    }
+    if (const KeyCode* named = Find(kByCharacter, qtKey)) {
+        key.code = named->code;
+        return key;
+    }
+    if (const int placed = PunctuationAtPlace(nativeScanCode)) {
         key.code = placed;
         return key;
     }

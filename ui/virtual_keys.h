@@ -12,13 +12,17 @@
 //  - Qt reports the shifted symbol of a key (Shift+8 is Key_Asterisk): the
 //    symbols of a US layout map back to their key's code with shift set
 //    (Shift+1 "!" -> 49, Shift+0 ")" -> 48, Shift+= "+" -> 187, ...).
+//  - The old platform names four keys by their character on every layout:
+//    the key that types "+" or "=" is 187, "," 188, "-" or "_" 189, "." 190.
+//    They are found by the character the key types, so a German "+" key
+//    evaluates and its "-" key (the US "/" place) does nothing, as there.
 //  - When the event carries a native X11 key code of the evdev key map
-//    (xcb: 10-19 digit row 1..9,0, 20 "-", 21 "=", 60 ".", 61 "/", and the
-//    other punctuation keys of the main block), the digit row and the
-//    punctuation keys are identified by their physical place instead, so other
+//    (xcb: 10-19 digit row 1..9,0, 61 "/", and the other punctuation keys of
+//    the main block), the digit row and the layout-dependent punctuation keys
+//    (186, 191, 192, 219-222) are identified by their physical place, so other
 //    layouts act by the same rules as far as the layout allows: AZERTY's digit
-//    row gives 48-57 (its digits need Shift), and a German "+" key (the US "]"
-//    place) is 221, not "=".
+//    row gives 48-57 (its digits need Shift), and the key at the US "/" place
+//    is 191 unless it types one of the four characters above.
 //  - Other keys: Backspace 8, Tab 9, Enter/Return 13, Esc 27, Space 32,
 //    PageUp 33, PageDown 34, End 35, Home 36, arrows 37-40 (left, up, right,
 //    down), Insert 45, Delete 46, F1-F12 112-123, and the modifier keys

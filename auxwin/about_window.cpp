@@ -118,6 +118,9 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent) {
     ok->setObjectName(QStringLiteral("OkBtn"));
     PlaceTwips(ok, 4380, 5700, 2055, 375);
     connect(ok, &QPushButton::clicked, this, &QWidget::hide);
+    // Enter closes the box, as in every about box, while the arrow and page
+    // keys scroll the text.
+    ok->setDefault(true);
 
     scroll_->setFocus();
 }

@@ -305,6 +305,22 @@ TEST_F(ShowingAbout, OkHidesItAndTheNextShowingKeepsTheScrollPosition) {
     EXPECT_EQ(ui::ShownModals().size(), 2u);
 }
 
+TEST_F(ShowingAbout, EnterHidesItWhileTheFocusStaysOnScroll) {
+    QPointer<QDialog> shown;
+    ui::QueueModalAction([&](QDialog* window) {
+        shown = window;
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        ASSERT_EQ(QApplication::focusWidget(), Scroll(window));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        EXPECT_EQ(Scroll(window)->value(), 1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    ShowAboutProgram(nullptr);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_FALSE(shown->isVisible());
+    EXPECT_EQ(Scroll(shown)->value(), 1);
+}
+
 TEST_F(ShowingAbout, ClosingFromTheTitleBarDestroysItAndTheNextShowingStartsAnew) {
     QPointer<QDialog> first;
     ui::QueueModalAction([&](QDialog* window) {

@@ -44,6 +44,21 @@ void Engine::ParseNumber(double& value) {
     std::size_t p = static_cast<std::size_t>(scan_.NextIndex());
     auto digitAt = [&](std::size_t k) { return k < length && Scanner::IsDigit(text[k]); };
 
+    // Most literals are short whole numbers: up to 15 digits without a leading
+    // zero, and neither a point nor an exponent after them. They read the same
+    // as by the steps below, without the bookkeeping.
+    if (p < length && text[p] >= '1' && text[p] <= '9') {
+        std::size_t q = p;
+        std::uint64_t whole = 0;
+        while (q < length && Scanner::IsDigit(text[q]) && q - p < kMantissaChars)
+            whole = whole * 10 + static_cast<unsigned>(text[q++] - '0');
+        if (q >= length || (!Scanner::IsDigit(text[q]) && text[q] != '.' && text[q] != 'E')) {
+            scan_.SetNextIndex(static_cast<int>(q));
+            value = static_cast<double>(whole);
+            return;
+        }
+    }
+
     // The mantissa is gathered while the digits are read: its first 15
     // characters (after the leading zeros of the integer part, the point
     // counting as one) as a whole number, and the power of ten it stands for.

@@ -5,6 +5,9 @@
 #include <ostream>
 
 #include <clocale>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 #include <cmath>
 #include <limits>
 
@@ -68,14 +71,36 @@ TEST(ErrorText, IsTheMessageAndOneBlank) {
     EXPECT_EQ(ErrorText("Missing a Factor or Term"), "Missing a Factor or Term ");
 }
 
+// A locale with a decimal comma: an installed one, or one made for the test
+// in a scratch folder (LOCPATH) from the system's locale sources.
+bool UseCommaLocale(std::string& scratch) {
+    for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8"})
+        if (std::setlocale(LC_NUMERIC, name) != nullptr) return true;
+    char folder[] = "/tmp/tavcalc-locale-XXXXXX";
+    if (mkdtemp(folder) == nullptr) return false;
+    scratch = folder;
+    const std::string made = std::string(folder) + "/de_DE.UTF-8";
+    const std::string command = "localedef -i de_DE -f UTF-8 '" + made + "' >/dev/null 2>&1";
+    if (std::system(command.c_str()) != 0) return false;
+    setenv("LOCPATH", folder, 1);
+    return std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+}
+
 TEST(NumberText, IgnoresTheProcessLocale) {
     const char* old = std::setlocale(LC_NUMERIC, nullptr);
     const std::string saved = old ? old : "C";
-    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr &&
-        std::setlocale(LC_NUMERIC, "fr_FR.UTF-8") == nullptr)
-        GTEST_SKIP() << "no locale with a decimal comma installed";
+    std::string scratch;
+    const bool comma = UseCommaLocale(scratch);
+    // The locale's files are read when it is set; the folder can go at once.
+    if (!scratch.empty()) std::filesystem::remove_all(scratch);
+    if (!comma) GTEST_SKIP() << "no locale with a decimal comma can be made here";
+    ASSERT_EQ(std::string(std::localeconv()->decimal_point), ",");
     EXPECT_EQ(NumberText(2.5), " 2.5");
+    EXPECT_EQ(NumberText(1.5e-7), " 1.5E-07");
     EXPECT_EQ(NumericPrefix("2.5"), 2.5);
+    EXPECT_EQ(NumericPrefix("2,5"), 2);
+    Engine engine;
+    EXPECT_EQ(engine.Evaluate("2.5*2"), 5);
     std::setlocale(LC_NUMERIC, saved.c_str());
 }
 

@@ -74,5 +74,5 @@ def png(size):
 if __name__ == "__main__":
     with open("tavcalc.svg", "w", encoding="ascii") as f:
         f.write(svg())
-    for size in (16, 32, 48, 64, 128, 256):
+    for size in (16, 22, 24, 32, 48, 64, 128, 256):
         png(size)

@@ -1,0 +1,61 @@
+#!/bin/sh
+# The installed program started two ways on a virtual X screen (run under
+# xvfb-run): from a shell it runs in the shell's folder and makes no data
+# folder; through its desktop entry it runs in the user's data folder, which
+# the launcher has made and given the shipped list.
+#
+#   desktop_start_test.sh STAGE    (or the installation of $TAVCALC_PROGRAM)
+set -eu
+. "$(dirname "$0")/installation_under_test.sh"
+program="$prefix/bin/tavcalc"
+desktop="$prefix/share/applications/org.tavcalc.TavCalc.desktop"
+work=$(mktemp -d)
+pid=""
+cleanup() {
+    [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+HOME="$work/home"
+XDG_RUNTIME_DIR="$work/runtime"
+mkdir "$HOME" "$work/shell"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset XDG_DATA_HOME
+export HOME XDG_RUNTIME_DIR QT_QPA_PLATFORM=xcb
+data="$HOME/.local/share/tavcalc"
+
+# Waits up to 10 s for the about window, then checks what runs as $pid.
+expect_running_in() {
+    timeout 10 xdotool search --sync --onlyvisible --name '^About  Tav Calculator$' >/dev/null 2>&1 ||
+        fail "$1: no about window"
+    [ "$(readlink -f "/proc/$pid/exe")" = "$(readlink -f "$program")" ] ||
+        fail "$1: the process is $(readlink -f "/proc/$pid/exe"), not $program"
+    [ "$(readlink "/proc/$pid/cwd")" = "$(cd "$2" && pwd -P)" ] ||
+        fail "$1: the program runs in $(readlink "/proc/$pid/cwd"), not in $2"
+}
+stop() {
+    kill -9 "$pid"
+    wait "$pid" 2>/dev/null || true
+    pid=""
+}
+
+cd "$work/shell"
+"$program" &
+pid=$!
+expect_running_in "started from a shell" "$work/shell"
+stop
+[ -e "$HOME/.local" ] && fail "a start from a shell made a data folder"
+[ -z "$(ls -A "$work/shell")" ] || fail "a start from a shell left files: $(ls -A "$work/shell")"
+
+launcher=$(sed -n 's/^Exec=//p' "$desktop")
+"$launcher" &
+pid=$!
+expect_running_in "started from the desktop" "$data"
+cmp -s "$prefix/share/tavcalc/TAVCALC.DDF" "$data/TAVCALC.DDF" ||
+    fail "the data folder did not get the shipped list"
+stop
+echo "PASS"

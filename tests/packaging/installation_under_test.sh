@@ -1,0 +1,14 @@
+# Sourced by the installation tests: sets $prefix to the installation under
+# test, the one that holds $TAVCALC_PROGRAM when that is set (an installed
+# package), else the stage given as $1 (this build installed into a folder).
+# A TAVCALC_PROGRAM outside an installation (a build's binary) skips the test.
+if [ -n "${TAVCALC_PROGRAM:-}" ]; then
+    prefix=$(dirname "$(dirname "$TAVCALC_PROGRAM")")
+    if [ ! -e "$prefix/share/applications/org.tavcalc.TavCalc.desktop" ]; then
+        echo "SKIP: $TAVCALC_PROGRAM is not part of an installation"
+        exit 77
+    fi
+else
+    prefix=$1
+fi
+echo "installation under test: $prefix"

@@ -16,7 +16,8 @@ constexpr std::array<std::string_view, 3> kTrigNames = {"sin", "cos", "tan"};
 } // namespace
 
 std::string_view EntryKeyText(int index) {
-    return index >= 0 && index < kEntryKeyCount ? kTexts[static_cast<std::size_t>(index)] : "";
+    if (index < 0 || index >= kEntryKeyCount) return {};
+    return kTexts[static_cast<std::size_t>(index)];
 }
 
 std::string TrigText(int index, bool arc, bool hyp) {

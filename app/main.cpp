@@ -14,8 +14,12 @@ int main(int argc, char** argv) {
     tav::ui::ApplyAppStyle(app);
     tav::ui::InstallFontSubstitutes();
 
+    // No 256 px image: the X11 window icon property cannot take it along
+    // with the others (Qt leaves it out), so decoding it would only slow
+    // down every new window. The desktop takes its large icons from the
+    // installed icon theme.
     QIcon icon;
-    for (const int size : {16, 32, 48, 64, 128, 256})
+    for (const int size : {16, 32, 48, 64, 128})
         icon.addFile(QStringLiteral(":/icons/tavcalc-%1.png").arg(size), QSize(size, size));
     QApplication::setWindowIcon(icon);
 

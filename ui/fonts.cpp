@@ -46,6 +46,39 @@ bool DrawsAll(const QString& face, const QString& chars) {
     return true;
 }
 
+// The design names whose faces InstallFontSubstitutes() left for DesignFont
+// to check: the check reads font files through Qt's font database, whose
+// loading would otherwise hold up the first window (the about window, which
+// uses none of these names).
+QStringList& UncheckedNames() {
+    static QStringList names;
+    return names;
+}
+
+// Keeps a checked name's design face when the machine has it and it draws
+// what the name needs; otherwise keeps the installed candidates that do.
+void CheckFaces(const FontRule& rule) {
+    const QString name = QString::fromLatin1(rule.designName);
+    QFont::removeSubstitutions(name);
+    const QStringList installed = QFontDatabase::families();
+    if (installed.contains(name, Qt::CaseInsensitive) && DrawsAll(name, rule.mustDraw)) return;
+    QStringList usable;
+    for (const QString& face : rule.faces)
+        if (installed.contains(face, Qt::CaseInsensitive) && DrawsAll(face, rule.mustDraw))
+            usable << face;
+    if (!usable.isEmpty()) QFont::insertSubstitutions(name, usable);
+}
+
+void CheckFacesOnFirstUse(const QString& name) {
+    QStringList& unchecked = UncheckedNames();
+    if (unchecked.isEmpty()) return;
+    for (const FontRule& rule : Rules()) {
+        const QLatin1String designName(rule.designName);
+        if (name.compare(designName, Qt::CaseInsensitive) == 0 && unchecked.removeOne(designName))
+            CheckFaces(rule);
+    }
+}
+
 } // namespace
 
 int DesignPixelSize(double points) {
@@ -53,6 +86,7 @@ int DesignPixelSize(double points) {
 }
 
 QFont DesignFont(const QString& name, double points, bool bold, bool italic) {
+    CheckFacesOnFirstUse(name);
     QFont font(name);
     font.setPixelSize(DesignPixelSize(points));
     font.setBold(bold);
@@ -75,18 +109,17 @@ QStringList DesignFontNames() {
 }
 
 void InstallFontSubstitutes() {
-    const QStringList installed = QFontDatabase::families();
+    QStringList& unchecked = UncheckedNames();
+    unchecked.clear();
     for (const FontRule& rule : Rules()) {
         const QString name = QString::fromLatin1(rule.designName);
         QFont::removeSubstitutions(name);
-        // A machine that really has the design face keeps it.
-        if (installed.contains(name, Qt::CaseInsensitive) && DrawsAll(name, rule.mustDraw))
-            continue;
-        QStringList usable;
-        for (const QString& face : rule.faces)
-            if (installed.contains(face, Qt::CaseInsensitive) && DrawsAll(face, rule.mustDraw))
-                usable << face;
-        if (!usable.isEmpty()) QFont::insertSubstitutions(name, usable);
+        // Qt takes the design face itself when it is installed, else the
+        // first installed face of the list, so these need no font database.
+        QFont::insertSubstitutions(name, rule.faces);
+        // A face that must draw certain characters is checked when the name
+        // is first asked for; until then the list stands as the best guess.
+        if (!rule.mustDraw.isEmpty()) unchecked << name;
     }
 }
 

@@ -20,7 +20,9 @@ int DesignPixelSize(double points);
 // Registers the substitutes of every design name with QFont. Call once after
 // the QApplication exists (ApplyAppStyle does not do it for you). A candidate
 // face is used only if it is installed and draws the characters the name is
-// used for (the root sign and pi for "Terminal", "+" and "E" for "TZ_DIG").
+// used for (the root sign and pi for "Terminal", "+" and "E" for "TZ_DIG");
+// that check reads the font files, so it waits for the first DesignFont of
+// such a name, and the start of the program does not wait for it.
 void InstallFontSubstitutes();
 
 // The faces tried for a design name, in order of preference.

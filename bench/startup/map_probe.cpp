@@ -9,7 +9,6 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -40,6 +39,12 @@ constexpr auto kSettle = milliseconds(1000);
 constexpr auto kQuietFor = milliseconds(250);
 constexpr auto kIdleTimeout = std::chrono::seconds(10);
 constexpr auto kSample = milliseconds(25);
+
+// A window may be gone by the time its properties are read: that is no
+// reason to end the probe.
+int IgnoreXError(Display*, XErrorEvent*) {
+    return 0;
+}
 
 [[noreturn]] void Fail(const std::string& why) {
     std::fprintf(stderr, "startup_map_probe: %s\n", why.c_str());
@@ -149,7 +154,8 @@ Window WaitForMap(Display* display, pid_t pid, Clock::time_point deadline) {
             if (owner == 0 || owner == pid) return event.xmap.window;
         }
         int status = 0;
-        if (waitpid(pid, &status, WNOHANG) == pid) Fail("the program ended before it mapped a window");
+        if (waitpid(pid, &status, WNOHANG) == pid)
+            Fail("the program ended before it mapped a window");
         const auto left = std::chrono::duration_cast<milliseconds>(deadline - Clock::now()).count();
         if (left <= 0) Fail("no window was mapped in time");
         pollfd wait{fd, POLLIN, 0};
@@ -166,6 +172,7 @@ int main(int argc, char** argv) {
     }
     Display* display = XOpenDisplay(nullptr);
     if (!display) Fail("cannot open the display");
+    XSetErrorHandler(IgnoreXError);
     fcntl(ConnectionNumber(display), F_SETFD, FD_CLOEXEC);
     const Window root = DefaultRootWindow(display);
     XSelectInput(display, root, SubstructureNotifyMask);

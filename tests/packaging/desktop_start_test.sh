@@ -2,7 +2,8 @@
 # The installed program started two ways on a virtual X screen (run under
 # xvfb-run): from a shell it runs in the shell's folder and makes no data
 # folder; through its desktop entry it runs in the user's data folder, which
-# the launcher has made and given the shipped list.
+# the launcher has made and given the shipped list, and its window has the
+# class that the desktop entry names.
 #
 #   desktop_start_test.sh STAGE    (or the installation of $TAVCALC_PROGRAM)
 set -eu
@@ -30,8 +31,8 @@ data="$HOME/.local/share/tavcalc"
 
 # Waits up to 10 s for the about window, then checks what runs as $pid.
 expect_running_in() {
-    timeout 10 xdotool search --sync --onlyvisible --name '^About  Tav Calculator$' >/dev/null 2>&1 ||
-        fail "$1: no about window"
+    window=$(timeout 10 xdotool search --sync --onlyvisible --name '^About  Tav Calculator$' 2>/dev/null | head -n 1)
+    [ -n "$window" ] || fail "$1: no about window"
     [ "$(readlink -f "/proc/$pid/exe")" = "$(readlink -f "$program")" ] ||
         fail "$1: the process is $(readlink -f "/proc/$pid/exe"), not $program"
     [ "$(readlink "/proc/$pid/cwd")" = "$(cd "$2" && pwd -P)" ] ||
@@ -57,5 +58,9 @@ pid=$!
 expect_running_in "started from the desktop" "$data"
 cmp -s "$prefix/share/tavcalc/TAVCALC.DDF" "$data/TAVCALC.DDF" ||
     fail "the data folder did not get the shipped list"
+# Docks and task bars match the window to its desktop entry by its class.
+class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
+xprop -id "$window" WM_CLASS | grep -qF ", \"$class\"" ||
+    fail "the window's class is not the desktop entry's StartupWMClass '$class': $(xprop -id "$window" WM_CLASS)"
 stop
 echo "PASS"

@@ -11,9 +11,12 @@
 //   (modal.h), and Beep, LinePrinter, SingleInstanceGuard and BusyCursor stand
 //   for the platform's beep, printer, instance query and hourglass. Each of
 //   these has a test seam, so a test runs without a display and never hangs.
+//   Screen readers get names, roles, indicator states and announcements
+//   through accessibility.h.
 #pragma once
 
 #include "ui/access_key.h"
+#include "ui/accessibility.h"
 #include "ui/app_style.h"
 #include "ui/beep.h"
 #include "ui/bevel.h"

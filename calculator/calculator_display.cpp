@@ -6,6 +6,7 @@
 #include "entry_box.h"
 #include "entry_keys.h"
 #include "number_text.h"
+#include "ui/accessibility.h"
 #include "ui/button3d.h"
 #include "ui/design_label.h"
 #include "ui/panel3d.h"
@@ -22,8 +23,7 @@ void CalculatorWindow::EvaluateEntry() {
     // Set before the outcome is known: a failed evaluation leaves 0.
     lastAnswer_ = engine.Evaluate(tokens_.text());
     if (!engine.ErrFlag) {
-        TakeAnswerFont(ans_);
-        ans_->setText(QString::fromStdString(AnswerText(lastAnswer_)));
+        ShowAnswerText(QString::fromStdString(AnswerText(lastAnswer_)));
     } else {
         ShowErrorText(engine.ErrMsg);
         PlaceCaret(engine.ErrPos);
@@ -31,9 +31,16 @@ void CalculatorWindow::EvaluateEntry() {
     expr_->setFocus(Qt::OtherFocusReason);
 }
 
+void CalculatorWindow::ShowAnswerText(const QString& text) {
+    TakeAnswerFont(ans_);
+    ans_->setText(text);
+    announcer_->Announce(text.trimmed());
+}
+
 void CalculatorWindow::ShowErrorText(std::string_view message) {
     TakeErrorFont(ans_);
     ans_->setText(QString::fromStdString(ErrorText(message)));
+    announcer_->Announce(ans_->text().trimmed());
 }
 
 void CalculatorWindow::PlaceCaret(int offset) {

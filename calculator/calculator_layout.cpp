@@ -3,7 +3,9 @@
 // earlier ones; the outlines and labels are made before the keys they frame.
 #include "calculator_window.h"
 #include "entry_box.h"
+#include "key_access.h"
 #include "key_preview.h"
+#include "ui/accessibility.h"
 #include "ui/button3d.h"
 #include "ui/colors.h"
 #include "ui/design_label.h"
@@ -89,6 +91,7 @@ void CalculatorWindow::BuildControls(QWidget* client) {
     entryColors.setColor(QPalette::Text, kBlack);
     entryColors.setColor(QPalette::Base, kWhite);
     expr_->setPalette(entryColors);
+    SetAccessible(expr_, "Expression", "Enter evaluates it; in graph mode Enter plots it");
 
     about_ = Key(panel3D1, "About", "Tav Calc ", 180, 540, 1215, 615);
     about_->setFont(DesignFont("Times New Roman", 13.5, true));
@@ -98,6 +101,9 @@ void CalculatorWindow::BuildControls(QWidget* client) {
     connect(about_, &QAbstractButton::clicked, this, &CalculatorWindow::AboutClicked);
 
     displayPanel_ = Panel(panel3D1, "DisplayPanel", 1500, 540, 5475, 615);
+    // A screen reader's "read the status bar" reads the answer and the indicators.
+    SetAccessibleRole(displayPanel_, QAccessible::StatusBar);
+    SetAccessible(displayPanel_, "Display");
     BuildDisplay();
 
     calcPanel_ = Panel(panel3D1, "Calc_Panel", 60, 2100, 6975, 2295);
@@ -139,6 +145,9 @@ void CalculatorWindow::BuildDisplay() {
     ans_->SetHorizontalAlignment(Qt::AlignRight);
     // Room for the point of the digital face, which hangs past the last digit.
     ans_->setIndent(Twips(45));
+    ans_->setAccessibleDescription("Answer"); // its name is the text it shows
+    announcer_ = new Announcer(displayPanel_);
+    announcer_->setObjectName("AnsAnnouncer");
     auto* strip = new ShapeRect(displayPanel_);
     strip->setObjectName("Shape4");
     PlaceTwips(strip, 0, 360, 5415, 255);
@@ -146,15 +155,21 @@ void CalculatorWindow::BuildDisplay() {
     strip->SetFillColor(kWhite);
     const QFont flags = SmallFonts(true);
     graphLabel_ = Label(displayPanel_, "GraphLabel", "GRAPH", 1500, 420, 510, 150, flags, kWhite);
+    MakeIndicator(graphLabel_, "Graph mode");
     graphLabel_->hide();
     calcLabel_ = Label(displayPanel_, "CalcLabel", "CALC", 1080, 420, 405, 150, flags, kWhite);
+    MakeIndicator(calcLabel_, "Calculation mode");
     rad_ = Label(displayPanel_, "Rad", "RAD", 480, 420, 330, 150, flags, kWhite);
+    MakeIndicator(rad_, "Radians");
     rad_->hide();
     deg_ = Label(displayPanel_, "Deg", "DEG", 120, 420, 315, 150, flags, kWhite);
+    MakeIndicator(deg_, "Degrees");
     Outline(displayPanel_, "Ans_Border", 0, 0, 5415, 375, kBlack);
     hypFlag_ = Label(displayPanel_, "hypFlag", "HYP", 2280, 420, 300, 150, flags, kWhite);
+    MakeIndicator(hypFlag_, "Hyperbolic");
     hypFlag_->hide();
     arcFlag_ = Label(displayPanel_, "arcFlag", "ARC", 2640, 420, 330, 150, flags, kWhite);
+    MakeIndicator(arcFlag_, "Inverse");
     arcFlag_->hide();
 }
 
@@ -329,6 +344,9 @@ Button3D* CalculatorWindow::Key(QWidget* parent, const QString& name, const QStr
     auto* key = new Button3D(caption, parent);
     key->setObjectName(name);
     PlaceTwips(key, left, top, width, height);
+    if (const KeyAccess* access = KeyAccessOf(name.toStdString()))
+        SetAccessible(key, QString::fromUtf8(access->name.data(), access->name.size()),
+                      QString::fromUtf8(access->description.data(), access->description.size()));
     return key;
 }
 

@@ -26,6 +26,7 @@
 class QMenu;
 
 namespace tav::ui {
+class Announcer;
 class Button3D;
 class DesignLabel;
 class Panel3D;
@@ -105,7 +106,8 @@ private:
     void CopyAnswer();
     void ShowAnswerMenu(const QPoint& pos);
 
-    // The answer display (calculator_display.cpp).
+    // The answer display (calculator_display.cpp); a screen reader is told
+    // each new answer and error.
     void ShowAnswerText(const QString& text);
     void ShowErrorText(std::string_view message);
     void PlaceCaret(int offset);
@@ -121,6 +123,7 @@ private:
     ui::Panel3D* graphMonitor_ = nullptr;
     ui::Panel3D* calcMonitor_ = nullptr;
     ui::DesignLabel* ans_ = nullptr;
+    ui::Announcer* announcer_ = nullptr;
     ui::DesignLabel* arcFlag_ = nullptr;
     ui::DesignLabel* hypFlag_ = nullptr;
     ui::DesignLabel* deg_ = nullptr;

@@ -1,6 +1,7 @@
 #include "auxwin/about_window.h"
 
 #include "auxwin/program_end.h"
+#include "ui/accessibility.h"
 #include "ui/button3d.h"
 #include "ui/colors.h"
 #include "ui/design_label.h"
@@ -113,6 +114,9 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent) {
     // The sheet hands the focus on to Scroll as soon as it has it.
     sheet_->setFocusPolicy(Qt::ClickFocus);
     sheet_->setFocusProxy(scroll_);
+    ui::SetAccessible(sheet_, QStringLiteral("About text"));
+    ui::SetAccessible(scroll_, QStringLiteral("Scroll the about text"),
+                      QStringLiteral("Arrow and page keys"));
 
     auto* ok = new Button3D(QStringLiteral("&Ok"), panel);
     ok->setObjectName(QStringLiteral("OkBtn"));

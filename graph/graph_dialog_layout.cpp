@@ -1,6 +1,7 @@
 // The graph window's controls, placed as the design states them (twips).
 #include "graph_dialog.h"
 #include "range_box.h"
+#include "ui/accessibility.h"
 #include "ui/button3d.h"
 #include "ui/check3d.h"
 #include "ui/colors.h"
@@ -50,6 +51,8 @@ void GraphWindow::BuildControls() {
     Gr = Named(new DrawingArea(Frame3D1), "Gr");
     PlaceTwips(Gr, 120, 180, 7515, 4635);
     Gr->SetBackColor(palette().color(QPalette::Base)); // the system window colour
+    SetAccessibleRole(Gr, QAccessible::Graphic);
+    SetAccessible(Gr, QStringLiteral("Graph"), QStringLiteral("The plot of y = f(x)"));
 
     StartBtn = Named(new Button3D(QStringLiteral("&START"), Frame3D1), "StartBtn");
     PlaceTwips(StartBtn, 120, 4920, 1095, 375);
@@ -121,6 +124,22 @@ void GraphWindow::BuildControls() {
     // the mouse only.
     for (SpinButton* spin : {Spin_XFrom, Spin_XTo, Spin_YFrom, Spin_YTo})
         spin->setFocusPolicy(Qt::NoFocus);
+
+    // The labels "X Range:" and "Y Range:" name a pair of boxes each.
+    const struct {
+        QWidget* box;
+        SpinButton* spin;
+        const char* name;
+    } ranges[] = {{xRange_from, Spin_XFrom, "X range from"},
+                  {xRange_to, Spin_XTo, "X range to"},
+                  {yRange_from, Spin_YFrom, "Y range from"},
+                  {yRange_to, Spin_YTo, "Y range to"}};
+    for (const auto& range : ranges) {
+        const QString name = QString::fromLatin1(range.name);
+        SetAccessible(range.box, name, QStringLiteral("Enter or leaving the box applies it"));
+        SetAccessible(range.spin, QStringLiteral("Step ") + name,
+                      QStringLiteral("The upper arrow adds 1, the lower one takes 1"));
+    }
 }
 
 void GraphWindow::SetTabOrder() {

@@ -6,6 +6,7 @@
 #include "scheme_controls.h"
 #include "scheme_services.h"
 #include "scheme_text.h"
+#include "ui/accessibility.h"
 #include "ui/colors.h"
 #include "ui/design_label.h"
 #include "ui/fonts.h"
@@ -46,6 +47,7 @@ AutherControl::AutherControl(QWidget* parent)
     keptDist_ = new QListWidget(client);
     keptDist_->setObjectName(QStringLiteral("KeptDist"));
     ui::PlaceTwips(keptDist_, 180, 3000, 7275, 1395);
+    ui::SetAccessible(keptDist_, QStringLiteral("Kept distributers"));
     QPushButton* print =
         MakeCommandButton(client, QStringLiteral("Command1"), QStringLiteral("Print Kept Dist"),
                           2460, 2580, 2115, 375);

@@ -7,6 +7,7 @@
 #include "reg_menu.h"
 #include "scheme_controls.h"
 #include "scheme_services.h"
+#include "ui/accessibility.h"
 #include "ui/button3d.h"
 #include "ui/colors.h"
 #include "ui/design_label.h"
@@ -29,21 +30,22 @@ struct BoxDesign {
     double top;
     double width;
     int maxLength;
-    int group; // 0 name, 1 address, 2 method of payment
+    int group;                  // 0 name, 1 address, 2 method of payment
+    const char* accessibleName; // the group's label, which a screen reader does not link
 };
 
 constexpr double kBoxLeft = 2940;
 constexpr double kBoxHeight = 270;
 
 constexpr std::array<BoxDesign, 8> kBoxes = {{
-    {"ENameLine1", 960, 2895, 23, 0},
-    {"ENameLine2", 1320, 2895, 23, 0},
-    {"EAddrLine1", 1800, 2955, 24, 1},
-    {"EAddrLine2", 2160, 2955, 24, 1},
-    {"EAddrLine3", 2520, 2955, 24, 1},
-    {"EPayWayLine1", 3000, 1695, 13, 2},
-    {"EPayWayLine2", 3360, 1695, 13, 2},
-    {"EPayWayLine3", 3720, 1695, 13, 2},
+    {"ENameLine1", 960, 2895, 23, 0, "Full name, line 1"},
+    {"ENameLine2", 1320, 2895, 23, 0, "Full name, line 2"},
+    {"EAddrLine1", 1800, 2955, 24, 1, "Mail address, line 1"},
+    {"EAddrLine2", 2160, 2955, 24, 1, "Mail address, line 2"},
+    {"EAddrLine3", 2520, 2955, 24, 1, "Mail address, line 3"},
+    {"EPayWayLine1", 3000, 1695, 13, 2, "Method of payment, line 1"},
+    {"EPayWayLine2", 3360, 1695, 13, 2, "Method of payment, line 2"},
+    {"EPayWayLine3", 3720, 1695, 13, 2, "Method of payment, line 3"},
 }};
 
 std::vector<std::string> GroupLines(const std::array<EntryLine*, 8>& lines, int group) {
@@ -110,6 +112,8 @@ void EnterDist::BuildBoxes(QWidget* client) {
         const BoxDesign& d = kBoxes[i];
         auto* line = new EntryLine(d.maxLength, client);
         line->setObjectName(QString::fromLatin1(d.name));
+        ui::SetAccessible(line, QString::fromLatin1(d.accessibleName),
+                          QStringLiteral("At most %1 characters").arg(d.maxLength));
         QPalette palette = line->palette();
         palette.setColor(QPalette::Base, ui::kWhite);
         palette.setColor(QPalette::Text, ui::kBlack);

@@ -1,6 +1,7 @@
 #include "reg_describe.h"
 
 #include "scheme_controls.h"
+#include "ui/accessibility.h"
 #include "ui/bevel.h"
 #include "ui/button3d.h"
 #include "ui/colors.h"
@@ -46,6 +47,9 @@ void DrawGrowth(QWidget* picture) {
 RegDescribe::RegDescribe(QWidget* parent)
     : SchemeWindow(parent, QStringLiteral("RegDescribe"), QStringLiteral(" "),
                    Border::FixedNoControlMenu, 1230, 1395, 7335, 5235, ui::kLightGrey) {
+    // The caption is a blank; a screen reader names the window after the scheme.
+    ui::SetAccessible(this,
+                      QStringLiteral("%1 of Tav Calculator").arg(QString::fromLatin1(kSchemeName)));
     ui::Panel3D* back =
         MakePanel(Client(), QStringLiteral("Panel3D1(0)"), ui::kLightGrey, 0, 0, 7335, 5235);
 

@@ -10,6 +10,7 @@
 #include "scheme_services.h"
 #include "scheme_text.h"
 #include "typed_char_preview.h"
+#include "ui/accessibility.h"
 #include "ui/button3d.h"
 #include "ui/colors.h"
 #include "ui/design_label.h"
@@ -82,6 +83,7 @@ void RegMenu::BuildBody(QWidget* client) {
     list_->setFocusPolicy(Qt::ClickFocus);
     list_->installEventFilter(this);
     rows_ = BuildListRows(list_);
+    ui::SetAccessible(list_, QStringLiteral("The distributers list"));
 
     listScroll_ = new QScrollBar(Qt::Vertical, listPanel);
     listScroll_->setObjectName(QStringLiteral("ListScroll"));
@@ -91,6 +93,8 @@ void RegMenu::BuildBody(QWidget* client) {
     listScroll_->setFocusPolicy(Qt::StrongFocus);
     ui::PlaceTwips(listScroll_, 8460, 240, 255, 3015);
     connect(listScroll_, &QScrollBar::valueChanged, this, &RegMenu::ListScrolled);
+    ui::SetAccessible(listScroll_, QStringLiteral("Scroll the distributers list"),
+                      QStringLiteral("Arrow and page keys"));
 }
 
 void RegMenu::BuildButtons(QWidget* client) {

@@ -370,7 +370,11 @@ class Program:
 
     def window(self, title, timeout=DEFAULT_TIMEOUT):
         """The showing top-level window of this title, once it is there."""
-        return wait_for(lambda: self.window_now(title), f"the window {title!r}", timeout)
+        def probe():
+            check(self.running(), f"the program ended (status {self.process.returncode}) "
+                  f"before the window {title!r} showed")
+            return self.window_now(title)
+        return wait_for(probe, f"the window {title!r}", timeout)
 
     def window_now(self, title):
         for window in children(self.app()):

@@ -1,7 +1,8 @@
 // Times one start of a program on an X display without a window manager:
 // from just before the fork to the MapNotify of the program's first top-level
-// window (an X event, so nothing is polled), then its resident memory once it
-// is idle. Prints "MAP_MS RSS_KIB TITLE" on one line and kills the program.
+// window, and to the first drawing into it (its first DAMAGE event), both X
+// events, so nothing is polled; then its resident memory once it is idle.
+// Prints "MAP_MS PAINT_MS RSS_KIB TITLE" on one line and kills the program.
 //
 //   startup_map_probe PROGRAM [ARGUMENTS...]
 //
@@ -9,6 +10,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xdamage.h>
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -139,25 +141,50 @@ pid_t Start(char** argv) {
     return pid;
 }
 
+struct Shown {
+    Window window = None;
+    Clock::time_point mapped;
+    std::optional<Clock::time_point> painted;
+};
+
 // Waits for the MapNotify of a top-level window of `pid` (a direct child of
-// the root, as there is no window manager to reparent it).
-Window WaitForMap(Display* display, pid_t pid, Clock::time_point deadline) {
+// the root, as there is no window manager to reparent it) and for the first
+// drawing into that window. Every window is watched for damage from its
+// CreateNotify on, well before the program can draw into it.
+Shown WaitForMapAndPaint(Display* display, int damageEvent, pid_t pid, Clock::time_point deadline) {
     const int fd = ConnectionNumber(display);
+    Shown shown;
     for (;;) {
         while (XPending(display) > 0) {
             XEvent event;
             XNextEvent(display, &event);
-            if (event.type != MapNotify || event.xmap.override_redirect) continue;
-            // A window without _NET_WM_PID is taken as the program's: the
-            // display is the benchmark's own.
-            const long owner = WindowPid(display, event.xmap.window);
-            if (owner == 0 || owner == pid) return event.xmap.window;
+            if (event.type == CreateNotify && !event.xcreatewindow.override_redirect) {
+                XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty);
+            } else if (event.type == MapNotify && shown.window == None &&
+                       !event.xmap.override_redirect) {
+                // A window without _NET_WM_PID is taken as the program's: the
+                // display is the benchmark's own.
+                const long owner = WindowPid(display, event.xmap.window);
+                if (owner == 0 || owner == pid) {
+                    shown.window = event.xmap.window;
+                    shown.mapped = Clock::now();
+                }
+            } else if (event.type == damageEvent + XDamageNotify && shown.window != None) {
+                const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
+                if (damage.drawable == shown.window) {
+                    shown.painted = Clock::now();
+                    return shown;
+                }
+            }
         }
         int status = 0;
         if (waitpid(pid, &status, WNOHANG) == pid)
-            Fail("the program ended before it mapped a window");
+            Fail("the program ended before it showed a window");
         const auto left = std::chrono::duration_cast<milliseconds>(deadline - Clock::now()).count();
-        if (left <= 0) Fail("no window was mapped in time");
+        if (left <= 0) {
+            if (shown.window == None) Fail("no window was mapped in time");
+            return shown; // mapped, but no drawing into it was seen
+        }
         pollfd wait{fd, POLLIN, 0};
         poll(&wait, 1, static_cast<int>(std::min<long long>(left, 100)));
     }
@@ -173,6 +200,9 @@ int main(int argc, char** argv) {
     Display* display = XOpenDisplay(nullptr);
     if (!display) Fail("cannot open the display");
     XSetErrorHandler(IgnoreXError);
+    int damageEvent = 0, damageError = 0;
+    if (!XDamageQueryExtension(display, &damageEvent, &damageError))
+        Fail("the display has no DAMAGE extension");
     fcntl(ConnectionNumber(display), F_SETFD, FD_CLOEXEC);
     const Window root = DefaultRootWindow(display);
     XSelectInput(display, root, SubstructureNotifyMask);
@@ -181,18 +211,21 @@ int main(int argc, char** argv) {
 
     const auto started = Clock::now();
     const pid_t pid = Start(argv + 1);
-    const Window window = WaitForMap(display, pid, started + kMapTimeout);
-    const auto mapped = Clock::now();
+    const Shown shown = WaitForMapAndPaint(display, damageEvent, pid, started + kMapTimeout);
 
     WaitUntilIdle(pid);
     const auto rss = RssKib(pid);
-    const std::string title = WindowTitle(display, window);
+    const std::string title = WindowTitle(display, shown.window);
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
     XCloseDisplay(display);
     if (!rss) Fail("no VmRSS for the program");
 
-    const double ms = std::chrono::duration<double, std::milli>(mapped - started).count();
-    std::printf("%.2f %ld %s\n", ms, *rss, title.c_str());
+    const auto ms = [started](Clock::time_point t) {
+        return std::chrono::duration<double, std::milli>(t - started).count();
+    };
+    char painted[32] = "-";
+    if (shown.painted) std::snprintf(painted, sizeof painted, "%.2f", ms(*shown.painted));
+    std::printf("%.2f %s %ld %s\n", ms(shown.mapped), painted, *rss, title.c_str());
     return 0;
 }

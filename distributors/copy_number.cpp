@@ -14,7 +14,10 @@ constexpr std::size_t kReadChunk = 256;
 
 // The default number-to-text form of a whole number.
 std::string WholeNumberText(long long v) {
-    return v < 0 ? std::to_string(v) : " " + std::to_string(v);
+    std::string text = std::to_string(v);
+    // Inserting instead of " " + text keeps GCC 12 from a false -Wrestrict.
+    if (v >= 0) text.insert(text.begin(), ' ');
+    return text;
 }
 
 std::string NegatedText(int v) {

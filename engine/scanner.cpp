@@ -5,25 +5,30 @@
 namespace tav {
 
 std::string_view Scanner::RemoveSpaces(std::string_view text) {
+    entered_ = text;
     // Most texts typed with the keys hold blanks around operators, but a text
-    // without any needs neither a copy nor a map.
-    if (std::memchr(text.data(), ' ', text.size()) == nullptr) {
+    // without any needs no copy.
+    const char* blank = static_cast<const char*>(std::memchr(text.data(), ' ', text.size()));
+    if (blank == nullptr) {
         identity_ = true;
         return text;
     }
     identity_ = false;
-    stripped_.clear();
-    stripped_.reserve(text.size());
-    posMap_.resize(text.size() + 2);
-    posMap_[0] = 0;
-    int kept = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == ' ') continue;
-        stripped_.push_back(text[i]);
-        posMap_[static_cast<std::size_t>(++kept)] = static_cast<int>(i) + 1;
-    }
-    posMap_[static_cast<std::size_t>(kept) + 1] = static_cast<int>(text.size()) + 1;
+    stripped_.resize(text.size());
+    char* out = stripped_.data();
+    for (char c : text)
+        if (c != ' ') *out++ = c;
+    stripped_.resize(static_cast<std::size_t>(out - stripped_.data()));
     return stripped_;
+}
+
+int Scanner::EnteredPlace(int i) const {
+    if (i <= 0) return 0;
+    int kept = 0;
+    for (std::size_t k = 0; k < entered_.size(); ++k) {
+        if (entered_[k] != ' ' && ++kept == i) return static_cast<int>(k) + 1;
+    }
+    return static_cast<int>(entered_.size()) + 1; // just past the end
 }
 
 } // namespace tav

@@ -4,16 +4,14 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace tav {
 
 class Scanner {
 public:
-    // Returns the text without any blank (0x20) and fills the position map:
-    // entry i is the entered 1-based place of character i of the result, the
-    // entry just past the end holds the entered length + 1, entry 0 holds 0.
-    // One pass; the result stays valid until the next call.
+    // Returns the text without any blank (0x20), in one pass, and keeps the
+    // entered text for the position map. The result stays valid until the
+    // next call; the entered text must outlive the use of PosMap.
     std::string_view RemoveSpaces(std::string_view text);
 
     // Makes text the expression to scan and resets the cursor.
@@ -49,8 +47,11 @@ public:
     }
     static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-    // Entry i of the position map (0 <= i <= scanned length + 1).
-    int PosMap(int i) const { return identity_ ? i : posMap_[static_cast<std::size_t>(i)]; }
+    // Entry i of the position map (0 <= i <= scanned length + 1): the entered
+    // 1-based place of character i of the scanned text; just past its end the
+    // entered length + 1; 0 for 0. Only an error needs it, so it is found
+    // when asked for instead of being filled for every evaluation.
+    int PosMap(int i) const { return identity_ ? i : EnteredPlace(i); }
 
     // The 0-based index of the next character, for the number reader, which
     // scans its digits in place.
@@ -60,10 +61,12 @@ public:
     std::string_view ExprText;
 
 private:
+    int EnteredPlace(int i) const;
+
     int length_ = 0;
     int next_ = 0;         // 0-based index of the next character
     bool identity_ = true; // no blank was removed: entry i is i
-    std::vector<int> posMap_;
+    std::string_view entered_;
     std::string stripped_;
 };
 

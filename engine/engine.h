@@ -95,7 +95,8 @@ private:
     void ParseNumber(double& value);
     Name ReadName();
     void CheckArgument(bool& ok);
-    bool NameTakesArgument(Name name) const;
+    // The functions, Sin to Abs in the enumeration, take an argument.
+    static bool NameTakesArgument(Name name) { return name >= Name::Sin && name <= Name::Abs; }
     double NameValue(Name name);
     double ApplyFunction(Name name, double a);
     double Factorial(double a);

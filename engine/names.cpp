@@ -69,19 +69,6 @@ Engine::Name Engine::ReadName() {
     return Name::Unknown;
 }
 
-bool Engine::NameTakesArgument(Name name) const {
-    switch (name) {
-    case Name::Empty:
-    case Name::Unknown:
-    case Name::PiName:
-    case Name::E:
-    case Name::X:
-        return false;
-    default:
-        return true;
-    }
-}
-
 // Right after a function name: is there an argument?
 void Engine::CheckArgument(bool& ok) {
     ok = true;

@@ -1,15 +1,14 @@
 // Parse-and-evaluate speed of the engine, beside muparser parsing afresh for
 // every evaluation (SetExpr, then Eval): the fair peer, because the graph
 // plotter reads the text anew for every sample.
-#include <benchmark/benchmark.h>
+#include "alloc_counter.h"
+#include "engine.h"
 
+#include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
-
-#include "alloc_counter.h"
-#include "engine.h"
 
 #ifdef TAVCALC_HAVE_MUPARSER
 #include <muParser.h>
@@ -56,10 +55,11 @@ void EngineOnce(benchmark::State& state, const Expression* e) {
     engine.XValue = 0.7;
     engine.Evaluate(e->engine); // warm the buffers once
     const std::size_t before = tav::bench::AllocationCount();
-    for (auto _ : state) benchmark::DoNotOptimize(engine.Evaluate(e->engine));
-    state.counters["allocs_per_eval"] = benchmark::Counter(
-        static_cast<double>(tav::bench::AllocationCount() - before) /
-        static_cast<double>(state.iterations()));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(engine.Evaluate(e->engine));
+    state.counters["allocs_per_eval"] =
+        benchmark::Counter(static_cast<double>(tav::bench::AllocationCount() - before) /
+                           static_cast<double>(state.iterations()));
     if (engine.ErrFlag) state.SkipWithError("the expression failed");
 }
 
@@ -122,12 +122,14 @@ public:
                 const auto peer = times_.find("muparser" + suffix);
                 if (engine == times_.end()) continue;
                 if (peer == times_.end()) {
-                    std::printf("%-34s %12.1f %12s %9s\n", (kind + std::string(" ") + e.label).c_str(),
-                                engine->second, "-", "-");
+                    std::printf("%-34s %12.1f %12s %9s\n",
+                                (kind + std::string(" ") + e.label).c_str(), engine->second, "-",
+                                "-");
                     continue;
                 }
-                std::printf("%-34s %12.1f %12.1f %8.1fx\n", (kind + std::string(" ") + e.label).c_str(),
-                            engine->second, peer->second, peer->second / engine->second);
+                std::printf("%-34s %12.1f %12.1f %8.1fx\n",
+                            (kind + std::string(" ") + e.label).c_str(), engine->second,
+                            peer->second, peer->second / engine->second);
             }
         }
     }
@@ -140,15 +142,19 @@ private:
 
 int main(int argc, char** argv) {
     for (const Expression& e : Expressions()) {
-        benchmark::RegisterBenchmark(("engine/once/" + std::string(e.label)).c_str(), EngineOnce, &e);
+        benchmark::RegisterBenchmark(("engine/once/" + std::string(e.label)).c_str(), EngineOnce,
+                                     &e);
 #ifdef TAVCALC_HAVE_MUPARSER
-        benchmark::RegisterBenchmark(("muparser/once/" + std::string(e.label)).c_str(), MuparserOnce, &e);
+        benchmark::RegisterBenchmark(("muparser/once/" + std::string(e.label)).c_str(),
+                                     MuparserOnce, &e);
 #endif
         if (!e.usesX) continue;
-        benchmark::RegisterBenchmark(("engine/sweep499/" + std::string(e.label)).c_str(), EngineSweep, &e)
+        benchmark::RegisterBenchmark(("engine/sweep499/" + std::string(e.label)).c_str(),
+                                     EngineSweep, &e)
             ->Unit(benchmark::kMicrosecond);
 #ifdef TAVCALC_HAVE_MUPARSER
-        benchmark::RegisterBenchmark(("muparser/sweep499/" + std::string(e.label)).c_str(), MuparserSweep, &e)
+        benchmark::RegisterBenchmark(("muparser/sweep499/" + std::string(e.label)).c_str(),
+                                     MuparserSweep, &e)
             ->Unit(benchmark::kMicrosecond);
 #endif
     }

@@ -31,20 +31,11 @@ void CalculatorWindow::Run(const KeyAction& action) {
     // The mouse may have put the caret anywhere since the last action.
     tokens_.SetCaret(expr_->cursorPosition());
     switch (action.command) {
-    case KeyCommand::None:
-        break;
-    case KeyCommand::EntryKey:
-        InsertAtCaret(EntryKeyText(action.arg));
-        break;
-    case KeyCommand::Trig:
-        TrigAction(action.arg);
-        break;
-    case KeyCommand::HypTrig:
-        ToggleModifier(hypFlag_, arcFlag_);
-        break;
-    case KeyCommand::ArcTrig:
-        ToggleModifier(arcFlag_, hypFlag_);
-        break;
+    case KeyCommand::None: break;
+    case KeyCommand::EntryKey: InsertAtCaret(EntryKeyText(action.arg)); break;
+    case KeyCommand::Trig: TrigAction(action.arg); break;
+    case KeyCommand::HypTrig: ToggleModifier(hypFlag_, arcFlag_); break;
+    case KeyCommand::ArcTrig: ToggleModifier(arcFlag_, hypFlag_); break;
     case KeyCommand::TenExpo:
         for (const int key : kTenExpoKeys)
             InsertAtCaret(EntryKeyText(key));
@@ -53,33 +44,15 @@ void CalculatorWindow::Run(const KeyAction& action) {
         for (const int key : kAvogadroKeys)
             InsertAtCaret(EntryKeyText(key));
         break;
-    case KeyCommand::LastAnswer:
-        InsertAtCaret(NumberText(lastAnswer_));
-        break;
-    case KeyCommand::Clear:
-        tokens_.ClearEntry();
-        break;
-    case KeyCommand::Delete:
-        tokens_.DeleteAtCaret();
-        break;
-    case KeyCommand::Left:
-        tokens_.TokenLeft();
-        break;
-    case KeyCommand::Right:
-        tokens_.TokenRight();
-        break;
-    case KeyCommand::Backspace:
-        tokens_.Backspace();
-        break;
-    case KeyCommand::Evaluate:
-        EvaluateEntry();
-        break;
-    case KeyCommand::ShowGraph:
-        ShowGraph();
-        break;
-    case KeyCommand::ClipStore:
-        ClipStore(action.arg, ans_->text());
-        break;
+    case KeyCommand::LastAnswer: InsertAtCaret(NumberText(lastAnswer_)); break;
+    case KeyCommand::Clear: tokens_.ClearEntry(); break;
+    case KeyCommand::Delete: tokens_.DeleteAtCaret(); break;
+    case KeyCommand::Left: tokens_.TokenLeft(); break;
+    case KeyCommand::Right: tokens_.TokenRight(); break;
+    case KeyCommand::Backspace: tokens_.Backspace(); break;
+    case KeyCommand::Evaluate: EvaluateEntry(); break;
+    case KeyCommand::ShowGraph: ShowGraph(); break;
+    case KeyCommand::ClipStore: ClipStore(action.arg, ans_->text()); break;
     case KeyCommand::ClipFetch:
         // A slot's text goes in as one token, whatever it holds.
         InsertAtCaret(Cp437FromUtf8(ClipFetch(action.arg).toStdString()));

@@ -20,10 +20,8 @@ bool IsModifierKey(int qtKey) {
     case Qt::Key_Super_L:
     case Qt::Key_Super_R:
     case Qt::Key_CapsLock:
-    case Qt::Key_NumLock:
-        return true;
-    default:
-        return false;
+    case Qt::Key_NumLock: return true;
+    default: return false;
     }
 }
 
@@ -62,14 +60,12 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::ShortcutOverride:
     case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-        break;
+    case QEvent::KeyRelease: break;
     case QEvent::InputMethod:
         if (!IsOurs(watched)) return false;
         event->accept();
         return true;
-    default:
-        return false;
+    default: return false;
     }
     if (!IsOurs(watched)) return false;
     auto* key = static_cast<QKeyEvent*>(event);

@@ -11,16 +11,11 @@ namespace {
 
 int Flags(OpenMode mode) {
     switch (mode) {
-    case OpenMode::Read:
-        return O_RDONLY;
-    case OpenMode::Update:
-        return O_RDWR;
-    case OpenMode::Append:
-        return O_RDWR | O_APPEND;
-    case OpenMode::CreateAppend:
-        return O_RDWR | O_APPEND | O_CREAT | O_EXCL;
-    case OpenMode::Replace:
-        return O_WRONLY | O_CREAT | O_TRUNC;
+    case OpenMode::Read: return O_RDONLY;
+    case OpenMode::Update: return O_RDWR;
+    case OpenMode::Append: return O_RDWR | O_APPEND;
+    case OpenMode::CreateAppend: return O_RDWR | O_APPEND | O_CREAT | O_EXCL;
+    case OpenMode::Replace: return O_WRONLY | O_CREAT | O_TRUNC;
     }
     return O_RDONLY;
 }

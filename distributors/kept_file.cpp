@@ -104,8 +104,7 @@ IoStatus KeptFileLog::Restart(std::string_view group) {
 
 IoStatus KeptFileLog::TakeBack() {
     switch (change_) {
-    case Change::None:
-        return {};
+    case Change::None: return {};
     case Change::Appended: {
         const IoStatus status = files_.Truncate(file_.Id(), oldLength_);
         // Once cut back the file reads as before; a failed flush only leaves
@@ -113,10 +112,8 @@ IoStatus KeptFileLog::TakeBack() {
         if (status.ok()) files_.Flush(file_.Id());
         return status;
     }
-    case Change::Created:
-        return files_.Remove(path_); // the open handle may still complete it
-    case Change::Restarted:
-        return files_.Rename(oldCopyPath_, path_);
+    case Change::Created: return files_.Remove(path_); // the open handle may still complete it
+    case Change::Restarted: return files_.Rename(oldCopyPath_, path_);
     }
     return {};
 }

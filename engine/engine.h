@@ -15,13 +15,13 @@
 // Texts are single-byte code page 437: the root sign is byte 251, pi byte 227.
 #pragma once
 
+#include "error_codes.h"
+#include "scanner.h"
+
 #include <cmath>
 #include <functional>
 #include <string_view>
 #include <vector>
-
-#include "error_codes.h"
-#include "scanner.h"
 
 namespace tav {
 
@@ -71,9 +71,23 @@ private:
     enum class Name : unsigned char {
         Empty,   // an operator where a factor is required
         Unknown, // any other run of name characters
-        Sin, Cos, Tan, ArcSin, ArcCos, ArcTan, Sinh, Cosh, Tanh,
-        Root, Log, Ln, Int, Abs, // functions with an argument
-        PiName, E, X,            // values without an argument
+        Sin,
+        Cos,
+        Tan,
+        ArcSin,
+        ArcCos,
+        ArcTan,
+        Sinh,
+        Cosh,
+        Tanh,
+        Root,
+        Log,
+        Ln,
+        Int,
+        Abs, // functions with an argument
+        PiName,
+        E,
+        X, // values without an argument
     };
 
     void ReportError(int code);
@@ -82,7 +96,8 @@ private:
     // Every operand is finite, so an infinite result is an overflow and a NaN
     // an invalid operation.
     bool Trapped(double result) {
-        if (std::isfinite(result)) [[likely]] return false;
+        if (std::isfinite(result)) [[likely]]
+            return false;
         TrapFault(result);
         return true;
     }
@@ -110,10 +125,10 @@ private:
     // Kept on the heap instead of the call stack so that long chains such as
     // 2^2^2^... or sin-sin-sin-... of any length cannot exhaust the stack.
     struct Pending {
-        double base;  // the primary below a "^"
-        Name name;    // the function waiting for its argument
-        bool power;   // true: "^" waiting for its exponent
-        char sign;    // the sign of the enclosing factor
+        double base; // the primary below a "^"
+        Name name;   // the function waiting for its argument
+        bool power;  // true: "^" waiting for its exponent
+        char sign;   // the sign of the enclosing factor
     };
     std::vector<Pending> pending_;
     FaultNotifier notifier_;

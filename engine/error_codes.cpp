@@ -55,12 +55,18 @@ constexpr std::array<ErrorEntry, kLastErrorCode + 1> kErrors{{
     {"Very Large Trig Func arguments not supported", true},
 }};
 
-bool InTable(int code) { return code >= kFirstErrorCode && code <= kLastErrorCode; }
+bool InTable(int code) {
+    return code >= kFirstErrorCode && code <= kLastErrorCode;
+}
 
 } // namespace
 
-std::string_view ErrorMessage(int code) { return InTable(code) ? kErrors[code].message : ""; }
+std::string_view ErrorMessage(int code) {
+    return InTable(code) ? kErrors[code].message : "";
+}
 
-bool IsInputError(int code) { return InTable(code) && kErrors[code].input; }
+bool IsInputError(int code) {
+    return InTable(code) && kErrors[code].input;
+}
 
 } // namespace tav

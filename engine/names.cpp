@@ -1,10 +1,10 @@
 // Names: the functions, the constants pi and e, the graph variable x, and the
 // factorial operator, with their domain checks and the degree handling.
+#include "engine.h"
+
 #include <array>
 #include <cmath>
 #include <cstring>
-
-#include "engine.h"
 
 namespace tav {
 namespace {
@@ -12,11 +12,14 @@ namespace {
 // The characters that end a name: "(", ")", ".", the digits and the operators.
 constexpr std::array<bool, 256> kEndsName = [] {
     std::array<bool, 256> ends{};
-    for (unsigned char c : std::string_view("().0123456789-+*/^!")) ends[c] = true;
+    for (unsigned char c : std::string_view("().0123456789-+*/^!"))
+        ends[c] = true;
     return ends;
 }();
 
-bool EndsName(char c) { return kEndsName[static_cast<unsigned char>(c)]; }
+bool EndsName(char c) {
+    return kEndsName[static_cast<unsigned char>(c)];
+}
 
 bool Is(std::string_view name, const char* word) {
     return name.size() == std::strlen(word) && std::memcmp(name.data(), word, name.size()) == 0;
@@ -30,12 +33,12 @@ Engine::Name Engine::ReadName() {
     const std::string_view text = scan_.ExprText;
     const std::size_t start = static_cast<std::size_t>(scan_.NextIndex());
     std::size_t end = start;
-    while (end < text.size() && !EndsName(text[end])) ++end;
+    while (end < text.size() && !EndsName(text[end]))
+        ++end;
     scan_.SetNextIndex(static_cast<int>(end));
     const std::string_view name = text.substr(start, end - start);
     switch (name.size()) {
-    case 0:
-        return Name::Empty;
+    case 0: return Name::Empty;
     case 1:
         if (name[0] == kRootSign) return Name::Root;
         if (name[0] == kPiSign) return Name::PiName;
@@ -63,8 +66,7 @@ Engine::Name Engine::ReadName() {
         if (Is(name, "arccos")) return Name::ArcCos;
         if (Is(name, "arctan")) return Name::ArcTan;
         break;
-    default:
-        break;
+    default: break;
     }
     return Name::Unknown;
 }
@@ -86,15 +88,10 @@ void Engine::CheckArgument(bool& ok) {
 // The value of a name without an argument, or its error.
 double Engine::NameValue(Name name) {
     switch (name) {
-    case Name::PiName:
-        return Pi;
-    case Name::E:
-        return std::exp(1.0);
-    case Name::X:
-        return XValue;
-    case Name::Empty:
-        ReportError(kMissingFactor);
-        return 0;
+    case Name::PiName: return Pi;
+    case Name::E: return std::exp(1.0);
+    case Name::X: return XValue;
+    case Name::Empty: ReportError(kMissingFactor); return 0;
     default:
         scan_.UngetChar();
         ReportError(kSyntaxError);
@@ -109,7 +106,9 @@ double Engine::ToRadians(double a) {
     return product / 180;
 }
 
-double Engine::FromRadians(double r) const { return AngleMode == kDegrees ? r * 180 / Pi : r; }
+double Engine::FromRadians(double r) const {
+    return AngleMode == kDegrees ? r * 180 / Pi : r;
+}
 
 // The checks and the result of a function whose argument a has been read.
 double Engine::ApplyFunction(Name name, double a) {
@@ -142,8 +141,7 @@ double Engine::ApplyFunction(Name name, double a) {
         if (a == 1) return 0;
         return FromRadians(Pi / 2 - std::atan(a / std::sqrt((-a * a) + 1)));
     }
-    case Name::ArcTan:
-        return FromRadians(std::atan(a));
+    case Name::ArcTan: return FromRadians(std::atan(a));
     case Name::Sinh:
     case Name::Cosh:
     case Name::Tanh: {
@@ -178,12 +176,9 @@ double Engine::ApplyFunction(Name name, double a) {
             return 0;
         }
         return name == Name::Ln ? std::log(a) : std::log(a) / std::log(10.0);
-    case Name::Int:
-        return std::floor(a);
-    case Name::Abs:
-        return std::fabs(a);
-    default:
-        return 0; // names without an argument never get here
+    case Name::Int: return std::floor(a);
+    case Name::Abs: return std::fabs(a);
+    default: return 0; // names without an argument never get here
     }
 }
 

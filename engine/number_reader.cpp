@@ -6,13 +6,13 @@
 // beyond the 15th keep the magnitude as zeros. The cursor ends after the last
 // character that belongs to the literal, exactly where reading it character by
 // character with one step of push-back would leave it.
+#include "engine.h"
+
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <string_view>
 #include <system_error>
-
-#include "engine.h"
 
 namespace tav {
 namespace {
@@ -68,11 +68,14 @@ void Engine::ParseNumber(double& value) {
 
     // 1. integer digits; 5. leading zeros do not count
     const std::size_t intStart = p;
-    while (p < length && text[p] == '0') ++p;
+    while (p < length && text[p] == '0')
+        ++p;
     const std::size_t significantStart = p;
     while (digitAt(p)) {
-        if (used < kMantissaChars) digits = digits * 10 + static_cast<unsigned>(text[p] - '0'), ++used;
-        else ++scale; // 7. beyond the 15th, zeros keep the magnitude
+        if (used < kMantissaChars)
+            digits = digits * 10 + static_cast<unsigned>(text[p] - '0'), ++used;
+        else
+            ++scale; // 7. beyond the 15th, zeros keep the magnitude
         ++p;
     }
     const std::size_t intDigitsRead = p - intStart;
@@ -103,7 +106,8 @@ void Engine::ParseNumber(double& value) {
         ++p;
         if (p < length && (text[p] == '+' || text[p] == '-')) negativeExponent = text[p++] == '-';
         const std::size_t start = p;
-        while (digitAt(p)) ++p;
+        while (digitAt(p))
+            ++p;
         expDigits = std::string_view(text + start, p - start);
     }
     scan_.SetNextIndex(static_cast<int>(p));

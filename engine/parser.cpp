@@ -7,13 +7,15 @@
 //
 // A missing ")" at the end of the text is supplied silently. There is no
 // implicit multiplication.
-#include <cmath>
-
 #include "engine.h"
+
+#include <cmath>
 
 namespace tav {
 
-Engine::Engine() { pending_.reserve(64); }
+Engine::Engine() {
+    pending_.reserve(64);
+}
 
 Engine& SharedEngine() {
     static Engine engine;

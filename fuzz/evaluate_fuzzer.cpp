@@ -1,13 +1,13 @@
 // libFuzzer target: any byte string is an expression text. Besides the
 // sanitizers' checks, the outcome must be well formed.
+#include "engine.h"
+
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
-
-#include "engine.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
@@ -17,9 +17,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         engine.XValue = size % 7 - 3.5;
         const double v = engine.Evaluate(text);
         if (engine.ErrFlag) {
-            if (v != 0 || engine.ErrCode < tav::kFirstErrorCode || engine.ErrCode > tav::kLastErrorCode)
+            if (v != 0 || engine.ErrCode < tav::kFirstErrorCode ||
+                engine.ErrCode > tav::kLastErrorCode)
                 std::abort();
-            if (engine.ErrPos < 0 || static_cast<std::size_t>(engine.ErrPos) > size + 1) std::abort();
+            if (engine.ErrPos < 0 || static_cast<std::size_t>(engine.ErrPos) > size + 1)
+                std::abort();
             if (engine.ErrMsg != tav::ErrorMessage(engine.ErrCode)) std::abort();
         } else if (!std::isfinite(v)) {
             std::abort(); // every fault must have become an error

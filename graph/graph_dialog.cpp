@@ -52,14 +52,10 @@ void GraphWindow::Connect() {
 
 RangeBox* GraphWindow::BoxOf(RangeEnd end) const {
     switch (end) {
-    case RangeEnd::XFrom:
-        return xRange_from;
-    case RangeEnd::XTo:
-        return xRange_to;
-    case RangeEnd::YFrom:
-        return yRange_from;
-    case RangeEnd::YTo:
-        return yRange_to;
+    case RangeEnd::XFrom: return xRange_from;
+    case RangeEnd::XTo: return xRange_to;
+    case RangeEnd::YFrom: return yRange_from;
+    case RangeEnd::YTo: return yRange_to;
     }
     return xRange_from;
 }

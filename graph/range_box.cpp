@@ -15,8 +15,7 @@ void RangeBox::keyPressEvent(QKeyEvent* event) {
         event->accept();
         emit applyPressed();
         return;
-    default:
-        QLineEdit::keyPressEvent(event);
+    default: QLineEdit::keyPressEvent(event);
     }
 }
 

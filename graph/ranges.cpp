@@ -47,14 +47,10 @@ RangeTexts DefaultRanges() {
 
 std::string& TextOf(RangeTexts& r, RangeEnd end) {
     switch (end) {
-    case RangeEnd::XFrom:
-        return r.xFrom;
-    case RangeEnd::XTo:
-        return r.xTo;
-    case RangeEnd::YFrom:
-        return r.yFrom;
-    case RangeEnd::YTo:
-        return r.yTo;
+    case RangeEnd::XFrom: return r.xFrom;
+    case RangeEnd::XTo: return r.xTo;
+    case RangeEnd::YFrom: return r.yFrom;
+    case RangeEnd::YTo: return r.yTo;
     }
     return r.xFrom;
 }

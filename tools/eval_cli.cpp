@@ -1,5 +1,9 @@
 #include "eval_cli.h"
 
+#include "cp437.h"
+#include "engine.h"
+#include "number_text.h"
+
 #include <charconv>
 #include <cstdio>
 #include <istream>
@@ -8,10 +12,6 @@
 #include <string_view>
 #include <system_error>
 #include <vector>
-
-#include "cp437.h"
-#include "engine.h"
-#include "number_text.h"
 
 namespace tav {
 namespace {
@@ -90,9 +90,8 @@ int RunEvalCli(int argc, const char* const* argv, std::istream& in, std::ostream
             return 2;
         }
     }
-    engine.SetFaultNotifier([&err](std::string_view description) {
-        err << "tavcalc-eval: " << description << '\n';
-    });
+    engine.SetFaultNotifier(
+        [&err](std::string_view description) { err << "tavcalc-eval: " << description << '\n'; });
 
     std::string line;
     if (!expressions.empty()) {

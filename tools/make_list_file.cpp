@@ -1,8 +1,8 @@
 // Writes the list file that a new copy ships with: ten placeholder positions.
 // Used by the build; takes the folder to write TAVCALC.DDF into.
-#include <iostream>
-
 #include "list_file.h"
+
+#include <iostream>
 
 int main(int argc, char** argv) {
     if (argc != 2) {

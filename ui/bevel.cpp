@@ -43,18 +43,13 @@ void DrawCaption(QPainter& painter, const QRect& rect, int flags, const QString&
         painter.drawText(rect.translated(dx, dy), flags, text);
     };
     switch (effect) {
-    case CaptionEffect::None:
-        break;
-    case CaptionEffect::RaisedLight:
-        at(-1, -1, light);
-        break;
+    case CaptionEffect::None: break;
+    case CaptionEffect::RaisedLight: at(-1, -1, light); break;
     case CaptionEffect::RaisedHeavy:
         at(-1, -1, light);
         at(1, 1, dark);
         break;
-    case CaptionEffect::InsetLight:
-        at(1, 1, light);
-        break;
+    case CaptionEffect::InsetLight: at(1, 1, light); break;
     case CaptionEffect::InsetHeavy:
         at(-1, -1, dark);
         at(1, 1, light);

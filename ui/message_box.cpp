@@ -33,18 +33,13 @@ constexpr ButtonMap kButtonMap[] = {
 
 std::vector<MsgResult> ButtonsOf(MsgButtons buttons) {
     switch (buttons) {
-    case MsgButtons::Ok:
-        return {MsgResult::Ok};
-    case MsgButtons::OkCancel:
-        return {MsgResult::Ok, MsgResult::Cancel};
+    case MsgButtons::Ok: return {MsgResult::Ok};
+    case MsgButtons::OkCancel: return {MsgResult::Ok, MsgResult::Cancel};
     case MsgButtons::AbortRetryIgnore:
         return {MsgResult::Abort, MsgResult::Retry, MsgResult::Ignore};
-    case MsgButtons::YesNoCancel:
-        return {MsgResult::Yes, MsgResult::No, MsgResult::Cancel};
-    case MsgButtons::YesNo:
-        return {MsgResult::Yes, MsgResult::No};
-    case MsgButtons::RetryCancel:
-        return {MsgResult::Retry, MsgResult::Cancel};
+    case MsgButtons::YesNoCancel: return {MsgResult::Yes, MsgResult::No, MsgResult::Cancel};
+    case MsgButtons::YesNo: return {MsgResult::Yes, MsgResult::No};
+    case MsgButtons::RetryCancel: return {MsgResult::Retry, MsgResult::Cancel};
     }
     return {MsgResult::Ok};
 }
@@ -57,16 +52,11 @@ QMessageBox::StandardButton StandardButtonOf(MsgResult result) {
 
 QMessageBox::Icon QtIcon(MsgIcon icon) {
     switch (icon) {
-    case MsgIcon::None:
-        return QMessageBox::NoIcon;
-    case MsgIcon::Critical:
-        return QMessageBox::Critical;
-    case MsgIcon::Question:
-        return QMessageBox::Question;
-    case MsgIcon::Exclamation:
-        return QMessageBox::Warning;
-    case MsgIcon::Information:
-        return QMessageBox::Information;
+    case MsgIcon::None: return QMessageBox::NoIcon;
+    case MsgIcon::Critical: return QMessageBox::Critical;
+    case MsgIcon::Question: return QMessageBox::Question;
+    case MsgIcon::Exclamation: return QMessageBox::Warning;
+    case MsgIcon::Information: return QMessageBox::Information;
     }
     return QMessageBox::NoIcon;
 }
@@ -92,16 +82,12 @@ MsgResult RunRealBox(QWidget* parent, const MessageRecord& record) {
 
 MsgResult EscapeResult(MsgButtons buttons) {
     switch (buttons) {
-    case MsgButtons::Ok:
-        return MsgResult::Ok;
-    case MsgButtons::AbortRetryIgnore:
-        return MsgResult::Ignore;
-    case MsgButtons::YesNo:
-        return MsgResult::No;
+    case MsgButtons::Ok: return MsgResult::Ok;
+    case MsgButtons::AbortRetryIgnore: return MsgResult::Ignore;
+    case MsgButtons::YesNo: return MsgResult::No;
     case MsgButtons::OkCancel:
     case MsgButtons::YesNoCancel:
-    case MsgButtons::RetryCancel:
-        return MsgResult::Cancel;
+    case MsgButtons::RetryCancel: return MsgResult::Cancel;
     }
     return MsgResult::Cancel;
 }
@@ -143,54 +129,36 @@ ScopedMessageResponder::~ScopedMessageResponder() {
 
 const char* ToString(MsgButtons buttons) {
     switch (buttons) {
-    case MsgButtons::Ok:
-        return "Ok";
-    case MsgButtons::OkCancel:
-        return "OkCancel";
-    case MsgButtons::AbortRetryIgnore:
-        return "AbortRetryIgnore";
-    case MsgButtons::YesNoCancel:
-        return "YesNoCancel";
-    case MsgButtons::YesNo:
-        return "YesNo";
-    case MsgButtons::RetryCancel:
-        return "RetryCancel";
+    case MsgButtons::Ok: return "Ok";
+    case MsgButtons::OkCancel: return "OkCancel";
+    case MsgButtons::AbortRetryIgnore: return "AbortRetryIgnore";
+    case MsgButtons::YesNoCancel: return "YesNoCancel";
+    case MsgButtons::YesNo: return "YesNo";
+    case MsgButtons::RetryCancel: return "RetryCancel";
     }
     return "?";
 }
 
 const char* ToString(MsgIcon icon) {
     switch (icon) {
-    case MsgIcon::None:
-        return "None";
-    case MsgIcon::Critical:
-        return "Critical";
-    case MsgIcon::Question:
-        return "Question";
-    case MsgIcon::Exclamation:
-        return "Exclamation";
-    case MsgIcon::Information:
-        return "Information";
+    case MsgIcon::None: return "None";
+    case MsgIcon::Critical: return "Critical";
+    case MsgIcon::Question: return "Question";
+    case MsgIcon::Exclamation: return "Exclamation";
+    case MsgIcon::Information: return "Information";
     }
     return "?";
 }
 
 const char* ToString(MsgResult result) {
     switch (result) {
-    case MsgResult::Ok:
-        return "Ok";
-    case MsgResult::Cancel:
-        return "Cancel";
-    case MsgResult::Abort:
-        return "Abort";
-    case MsgResult::Retry:
-        return "Retry";
-    case MsgResult::Ignore:
-        return "Ignore";
-    case MsgResult::Yes:
-        return "Yes";
-    case MsgResult::No:
-        return "No";
+    case MsgResult::Ok: return "Ok";
+    case MsgResult::Cancel: return "Cancel";
+    case MsgResult::Abort: return "Abort";
+    case MsgResult::Retry: return "Retry";
+    case MsgResult::Ignore: return "Ignore";
+    case MsgResult::Yes: return "Yes";
+    case MsgResult::No: return "No";
     }
     return "?";
 }

@@ -84,8 +84,8 @@ constexpr KeyCode kNamed[] = {
 
 // The keys the old platform names by the character they type, on any layout.
 constexpr KeyCode kByCharacter[] = {
-    {Qt::Key_Equal, vk::Equal, false}, {Qt::Key_Plus, vk::Equal, false},
-    {Qt::Key_Comma, vk::Comma, false}, {Qt::Key_Minus, vk::Minus, false},
+    {Qt::Key_Equal, vk::Equal, false},      {Qt::Key_Plus, vk::Equal, false},
+    {Qt::Key_Comma, vk::Comma, false},      {Qt::Key_Minus, vk::Minus, false},
     {Qt::Key_Underscore, vk::Minus, false}, {Qt::Key_Period, vk::Period, false},
 };
 
@@ -101,22 +101,14 @@ int DigitAtPlace(unsigned scanCode) {
 // "=", "," and "." are left to kByCharacter.
 int PunctuationAtPlace(unsigned scanCode) {
     switch (scanCode) {
-    case 34:
-        return vk::BracketLeft;
-    case 35:
-        return vk::BracketRight;
-    case 47:
-        return vk::Semicolon;
-    case 48:
-        return vk::Quote;
-    case 49:
-        return vk::Grave;
-    case 51:
-        return vk::Backslash;
-    case 61:
-        return vk::Slash;
-    default:
-        return 0;
+    case 34: return vk::BracketLeft;
+    case 35: return vk::BracketRight;
+    case 47: return vk::Semicolon;
+    case 48: return vk::Quote;
+    case 49: return vk::Grave;
+    case 51: return vk::Backslash;
+    case 61: return vk::Slash;
+    default: return 0;
     }
 }
 

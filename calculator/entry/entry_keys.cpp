@@ -6,9 +6,9 @@ namespace tav {
 namespace {
 
 constexpr std::array<std::string_view, kEntryKeyCount> kTexts = {
-    "0",    "1",  "2",    "\xE3", "\xFB ", "3", "4",  "5",   ".",    "9",
-    "8",    "7",  "6",    " + ",  " E",    " / ", " * ", " - ", "abs ", "e^",
-    "\xFB(", "(", ")",    "!",    "^",     "e", "log ", "ln ", "x",   "int ",
+    "0",     "1", "2", "\xE3", "\xFB ", "3",   "4",    "5",   ".",    "9",
+    "8",     "7", "6", " + ",  " E",    " / ", " * ",  " - ", "abs ", "e^",
+    "\xFB(", "(", ")", "!",    "^",     "e",   "log ", "ln ", "x",    "int ",
 };
 
 constexpr std::array<std::string_view, 3> kTrigNames = {"sin", "cos", "tan"};

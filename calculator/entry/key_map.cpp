@@ -4,8 +4,12 @@ namespace tav {
 namespace {
 
 constexpr KeyAction None{};
-constexpr KeyAction Entry(int index) { return {KeyCommand::EntryKey, index}; }
-constexpr KeyAction Do(KeyCommand command, int arg = 0) { return {command, arg}; }
+constexpr KeyAction Entry(int index) {
+    return {KeyCommand::EntryKey, index};
+}
+constexpr KeyAction Do(KeyCommand command, int arg = 0) {
+    return {command, arg};
+}
 
 // The digit 0..9 of a main-keyboard or keypad digit key, or -1.
 int DigitOf(int code) {

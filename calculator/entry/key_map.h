@@ -29,8 +29,8 @@ struct KeyStroke {
 
 enum class KeyCommand {
     None,
-    EntryKey,   // arg: the EntryKey index
-    Trig,       // arg: 0 sin, 1 cos, 2 tan
+    EntryKey, // arg: the EntryKey index
+    Trig,     // arg: 0 sin, 1 cos, 2 tan
     HypTrig,
     ArcTrig,
     TenExpo,
@@ -43,8 +43,8 @@ enum class KeyCommand {
     Backspace,
     Evaluate,
     ShowGraph,
-    ClipStore,  // arg: slot 1..8
-    ClipFetch,  // arg: slot 1..8
+    ClipStore, // arg: slot 1..8
+    ClipFetch, // arg: slot 1..8
 };
 
 struct KeyAction {

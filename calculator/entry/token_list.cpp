@@ -78,9 +78,12 @@ bool TokenList::InsertAtCaret(std::string_view t) {
 
 void TokenList::TokenLeft() {
     const int k = TokenAt(caret_);
-    if (k > 1) caret_ = (caret_ == TokStart(k)) ? TokStart(k - 1) : TokStart(k);
-    else if (k == -1) caret_ = TokStart(count_);
-    else if (k == 1) caret_ = TokStart(1);
+    if (k > 1)
+        caret_ = (caret_ == TokStart(k)) ? TokStart(k - 1) : TokStart(k);
+    else if (k == -1)
+        caret_ = TokStart(count_);
+    else if (k == 1)
+        caret_ = TokStart(1);
 }
 
 void TokenList::TokenRight() {

@@ -60,7 +60,7 @@ public:
 private:
     int End() const { return count_ > 0 ? TokStart(count_) + TokLen(count_) : 0; }
 
-    std::vector<int> start_;  // indexes 1 .. MaxTokens; entries above count_ are stale
+    std::vector<int> start_; // indexes 1 .. MaxTokens; entries above count_ are stale
     std::vector<int> length_;
     int count_ = 0;
     std::string text_;

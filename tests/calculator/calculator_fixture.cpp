@@ -66,50 +66,21 @@ void CalculatorTest::Type(const char* keys) {
             continue;
         }
         switch (c) {
-        case ' ':
-            break;
-        case '+':
-            Press(Qt::Key_Plus, Qt::KeypadModifier);
-            break;
-        case '-':
-            Press(Qt::Key_Minus, Qt::KeypadModifier);
-            break;
-        case '*':
-            Press(Qt::Key_Asterisk, Qt::KeypadModifier);
-            break;
-        case '/':
-            Press(Qt::Key_Slash);
-            break;
-        case '.':
-            Press(Qt::Key_Period, Qt::KeypadModifier);
-            break;
-        case '(':
-            Press(Qt::Key_ParenLeft, Qt::ShiftModifier);
-            break;
-        case ')':
-            Press(Qt::Key_ParenRight, Qt::ShiftModifier);
-            break;
-        case '^':
-            Press(Qt::Key_AsciiCircum, Qt::ShiftModifier);
-            break;
-        case 'E':
-            Press(Qt::Key_E);
-            break;
-        case 'e':
-            Press(Qt::Key_E, Qt::ControlModifier);
-            break;
-        case '=':
-            Press(Qt::Key_Return);
-            break;
-        case '<':
-            Press(Qt::Key_Left);
-            break;
-        case '>':
-            Press(Qt::Key_Right);
-            break;
-        case '#':
-            Press(Qt::Key_Backspace);
-            break;
+        case ' ': break;
+        case '+': Press(Qt::Key_Plus, Qt::KeypadModifier); break;
+        case '-': Press(Qt::Key_Minus, Qt::KeypadModifier); break;
+        case '*': Press(Qt::Key_Asterisk, Qt::KeypadModifier); break;
+        case '/': Press(Qt::Key_Slash); break;
+        case '.': Press(Qt::Key_Period, Qt::KeypadModifier); break;
+        case '(': Press(Qt::Key_ParenLeft, Qt::ShiftModifier); break;
+        case ')': Press(Qt::Key_ParenRight, Qt::ShiftModifier); break;
+        case '^': Press(Qt::Key_AsciiCircum, Qt::ShiftModifier); break;
+        case 'E': Press(Qt::Key_E); break;
+        case 'e': Press(Qt::Key_E, Qt::ControlModifier); break;
+        case '=': Press(Qt::Key_Return); break;
+        case '<': Press(Qt::Key_Left); break;
+        case '>': Press(Qt::Key_Right); break;
+        case '#': Press(Qt::Key_Backspace); break;
         default:
             ASSERT_TRUE(c >= 'a' && c <= 'z') << "no key for '" << c << "'";
             Press(static_cast<Qt::Key>(Qt::Key_A + (c - 'a')));

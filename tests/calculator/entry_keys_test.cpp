@@ -1,15 +1,17 @@
-#include <gtest/gtest.h>
-
 #include "entry_keys.h"
+
+#include <gtest/gtest.h>
 
 namespace tav {
 namespace {
 
 TEST(EntryKeys, TagsAddBlanksAroundOperatorsAndAfterNames) {
     const char* expected[kEntryKeyCount] = {
-        "0", "1", "2", "\xE3", "\xFB ", "3", "4", "5", ".", "9", "8", "7", "6", " + ", " E",
-        " / ", " * ", " - ", "abs ", "e^", "\xFB(", "(", ")", "!", "^", "e", "log ", "ln ", "x", "int "};
-    for (int i = 0; i < kEntryKeyCount; ++i) EXPECT_EQ(EntryKeyText(i), expected[i]) << i;
+        "0",     "1", "2", "\xE3", "\xFB ", "3",   "4",    "5",   ".",    "9",
+        "8",     "7", "6", " + ",  " E",    " / ", " * ",  " - ", "abs ", "e^",
+        "\xFB(", "(", ")", "!",    "^",     "e",   "log ", "ln ", "x",    "int "};
+    for (int i = 0; i < kEntryKeyCount; ++i)
+        EXPECT_EQ(EntryKeyText(i), expected[i]) << i;
     EXPECT_EQ(EntryKeyText(-1), "");
     EXPECT_EQ(EntryKeyText(30), "");
 }
@@ -28,8 +30,10 @@ TEST(EntryKeys, TrigNamesTakeTheirModifiers) {
 
 TEST(EntryKeys, TenExpoAndAvogadroPressTheirKeys) {
     std::string ten, avogadro;
-    for (int k : kTenExpoKeys) ten += EntryKeyText(k);
-    for (int k : kAvogadroKeys) avogadro += EntryKeyText(k);
+    for (int k : kTenExpoKeys)
+        ten += EntryKeyText(k);
+    for (int k : kAvogadroKeys)
+        avogadro += EntryKeyText(k);
     EXPECT_EQ(ten, "10^");
     EXPECT_EQ(avogadro, "6.022 E23");
 }

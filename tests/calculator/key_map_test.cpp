@@ -1,9 +1,8 @@
 // The keyboard map as one table: key code, modifiers and mode to the action.
-#include <gtest/gtest.h>
-
-#include <ostream>
-
 #include "key_map.h"
+
+#include <gtest/gtest.h>
+#include <ostream>
 
 namespace tav {
 namespace {
@@ -15,16 +14,30 @@ struct KeyCase {
     KeyAction action;
 };
 // Test names and failure output show the row name, not the bytes of the row.
-void PrintTo(const KeyCase& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const KeyCase& row, std::ostream* os) {
+    *os << row.name;
+}
 
 constexpr int kCalc = kCalculationMode;
 constexpr int kGraph = kGraphMode;
-constexpr KeyStroke Plain(int code) { return {code, false, false, false}; }
-constexpr KeyStroke Shift(int code) { return {code, true, false, false}; }
-constexpr KeyStroke Ctrl(int code) { return {code, false, true, false}; }
-constexpr KeyStroke Alt(int code) { return {code, false, false, true}; }
-constexpr KeyAction Entry(int i) { return {KeyCommand::EntryKey, i}; }
-constexpr KeyAction Do(KeyCommand c, int arg = 0) { return {c, arg}; }
+constexpr KeyStroke Plain(int code) {
+    return {code, false, false, false};
+}
+constexpr KeyStroke Shift(int code) {
+    return {code, true, false, false};
+}
+constexpr KeyStroke Ctrl(int code) {
+    return {code, false, true, false};
+}
+constexpr KeyStroke Alt(int code) {
+    return {code, false, false, true};
+}
+constexpr KeyAction Entry(int i) {
+    return {KeyCommand::EntryKey, i};
+}
+constexpr KeyAction Do(KeyCommand c, int arg = 0) {
+    return {c, arg};
+}
 constexpr KeyAction Nothing{};
 
 class KeyMapTable : public ::testing::TestWithParam<KeyCase> {};

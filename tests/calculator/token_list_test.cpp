@@ -1,20 +1,20 @@
 // The token list: the cases of the entry rules, and random edits checked
 // against a plain list of token strings.
-#include <gtest/gtest.h>
+#include "entry_keys.h"
+#include "token_list.h"
 
+#include <gtest/gtest.h>
 #include <random>
 #include <string>
 #include <vector>
-
-#include "entry_keys.h"
-#include "token_list.h"
 
 namespace tav {
 namespace {
 
 // Inserts the EntryKey texts of the given indexes at the caret, as the keys do.
 void Press(TokenList& list, std::initializer_list<int> keys) {
-    for (int k : keys) ASSERT_TRUE(list.InsertAtCaret(EntryKeyText(k)));
+    for (int k : keys)
+        ASSERT_TRUE(list.InsertAtCaret(EntryKeyText(k)));
 }
 
 std::vector<std::string> Tokens(const TokenList& list) {
@@ -72,8 +72,10 @@ TEST(TokenList, LeftAndRightStepByTokensAndStopAtTheEnds) {
     TokenList list;
     Press(list, {1, 2});
     std::vector<int> seen;
-    for (int i = 0; i < 3; ++i) list.TokenLeft(), seen.push_back(list.caret());
-    for (int i = 0; i < 3; ++i) list.TokenRight(), seen.push_back(list.caret());
+    for (int i = 0; i < 3; ++i)
+        list.TokenLeft(), seen.push_back(list.caret());
+    for (int i = 0; i < 3; ++i)
+        list.TokenRight(), seen.push_back(list.caret());
     EXPECT_EQ(seen, (std::vector<int>{1, 0, 0, 1, 2, 2}));
 }
 
@@ -118,7 +120,8 @@ TEST(TokenList, AvogadroGoesInAsEightTokensWhereTheCaretIs) {
     TokenList list;
     Press(list, {1, 13, 2});
     list.SetCaret(4); // before "2"
-    for (int k : kAvogadroKeys) ASSERT_TRUE(list.InsertAtCaret(EntryKeyText(k)));
+    for (int k : kAvogadroKeys)
+        ASSERT_TRUE(list.InsertAtCaret(EntryKeyText(k)));
     EXPECT_EQ(list.text(), "1 + 6.022 E232");
     EXPECT_EQ(list.TokCount(), 11);
     EXPECT_EQ(list.caret(), 13);
@@ -126,7 +129,8 @@ TEST(TokenList, AvogadroGoesInAsEightTokensWhereTheCaretIs) {
 
 TEST(TokenList, FifteenHundredthTokenIsRefusedUntilOneIsDeleted) {
     TokenList list;
-    for (int i = 0; i < TokenList::MaxTokens - 1; ++i) ASSERT_TRUE(list.InsertAtCaret("7"));
+    for (int i = 0; i < TokenList::MaxTokens - 1; ++i)
+        ASSERT_TRUE(list.InsertAtCaret("7"));
     EXPECT_EQ(list.TokCount(), 1499);
     const std::string before = list.text();
     list.SetCaret(3);
@@ -176,7 +180,8 @@ TEST(TokenList, RandomEditsKeepTheTokensCoveringTheText) {
             // the model's token under the caret, or the end
             std::size_t under = model.size();
             for (std::size_t k = 0, at = 0; k < model.size(); at += model[k].size(), ++k)
-                if (caret >= static_cast<int>(at) && caret < static_cast<int>(at + model[k].size())) {
+                if (caret >= static_cast<int>(at) &&
+                    caret < static_cast<int>(at + model[k].size())) {
                     under = k;
                     break;
                 }
@@ -192,9 +197,7 @@ TEST(TokenList, RandomEditsKeepTheTokensCoveringTheText) {
                 list.DeleteAtCaret();
                 if (under < model.size()) model.erase(model.begin() + static_cast<long>(under));
                 break;
-            default:
-                (random() % 2) ? list.TokenLeft() : list.TokenRight();
-                break;
+            default: (random() % 2) ? list.TokenLeft() : list.TokenRight(); break;
             }
             ASSERT_NO_FATAL_FAILURE(ExpectCovered(list));
             ASSERT_EQ(Tokens(list), model) << "round " << round << " step " << step;

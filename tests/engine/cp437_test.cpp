@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "cp437.h"
+
+#include <gtest/gtest.h>
 
 namespace tav {
 namespace {
@@ -20,8 +20,10 @@ TEST(Cp437, EveryByteRoundTrips) {
 
 TEST(Cp437, Utf8KeepsOneBytePerCharacter) {
     EXPECT_EQ(Cp437FromUtf8("\u221A(16)+\u03C0"), "\xFB(16)+\xE3");
-    EXPECT_EQ(Cp437FromUtf8("\u20AC1"), "?1");  // the euro sign has no byte
-    EXPECT_EQ(Cp437FromUtf8("\xFF" "2"), "?2"); // an invalid UTF-8 byte
+    EXPECT_EQ(Cp437FromUtf8("\u20AC1"), "?1"); // the euro sign has no byte
+    EXPECT_EQ(Cp437FromUtf8("\xFF"
+                            "2"),
+              "?2");                            // an invalid UTF-8 byte
     EXPECT_EQ(Cp437FromUtf8("\xE2\x88"), "??"); // a cut-off character
     EXPECT_EQ(Cp437FromUtf8("\xC0\xAF"), "??"); // an overlong form
     EXPECT_EQ(Cp437FromUtf8("\U0001F600x"), "?x");

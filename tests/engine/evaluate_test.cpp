@@ -1,16 +1,14 @@
 // Evaluate(): values, error codes with their entered positions, modes, faults
 // and long texts. Every row gets a fresh engine.
-#include <gtest/gtest.h>
-
-#include <ostream>
+#include "engine.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <vector>
-
-#include "engine.h"
 
 namespace tav {
 namespace {
@@ -27,9 +25,13 @@ struct ValueCase {
     double x = 0;
 };
 // Test names and failure output show the row name, not the bytes of the row.
-void PrintTo(const ValueCase& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const ValueCase& row, std::ostream* os) {
+    *os << row.name;
+}
 
-std::string Root(const std::string& rest) { return kRoot + rest; }
+std::string Root(const std::string& rest) {
+    return kRoot + rest;
+}
 
 class EvaluateValue : public ::testing::TestWithParam<ValueCase> {};
 
@@ -41,8 +43,10 @@ TEST_P(EvaluateValue, GivesTheValue) {
     const double v = engine.Evaluate(c.text);
     ASSERT_FALSE(engine.ErrFlag) << "code " << engine.ErrCode << " at " << engine.ErrPos << ": "
                                  << engine.ErrMsg;
-    if (c.tolerance == kExact) EXPECT_EQ(v, c.value);
-    else EXPECT_NEAR(v, c.value, c.tolerance);
+    if (c.tolerance == kExact)
+        EXPECT_EQ(v, c.value);
+    else
+        EXPECT_NEAR(v, c.value, c.tolerance);
 }
 
 const ValueCase kValueCases[] = {
@@ -147,7 +151,9 @@ struct ErrorCase {
     int angleMode = kDegrees;
 };
 // Test names and failure output show the row name, not the bytes of the row.
-void PrintTo(const ErrorCase& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const ErrorCase& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class EvaluateError : public ::testing::TestWithParam<ErrorCase> {};
 
@@ -339,7 +345,8 @@ TEST(ErrorTable, InputErrorsAreExactlyTheTextErrors) {
 // Texts far beyond the old 3999-character and 16-bit limits.
 TEST(LongTexts, HundredThousandCharactersWithThirtyThousandBlanks) {
     std::string text;
-    while (text.size() < 100000) text += "1 + 1+";
+    while (text.size() < 100000)
+        text += "1 + 1+";
     text += "1";
     const auto blanks = std::count(text.begin(), text.end(), ' ');
     ASSERT_GE(blanks, 30000);
@@ -355,7 +362,8 @@ TEST(LongTexts, HundredThousandCharactersWithThirtyThousandBlanks) {
 
 TEST(LongTexts, ErrorPositionBeyondSixteenBits) {
     std::string text;
-    for (int i = 0; i < 40000; ++i) text += "1 + ";
+    for (int i = 0; i < 40000; ++i)
+        text += "1 + ";
     text += "1)";
     Engine engine;
     engine.Evaluate(text);
@@ -365,7 +373,8 @@ TEST(LongTexts, ErrorPositionBeyondSixteenBits) {
 
 TEST(LongTexts, LongPowerChainDoesNotExhaustTheStack) {
     std::string text = "1";
-    while (text.size() < 200000) text += "^1";
+    while (text.size() < 200000)
+        text += "^1";
     Engine engine;
     EXPECT_EQ(engine.Evaluate(text), 1);
     EXPECT_FALSE(engine.ErrFlag);
@@ -373,7 +382,8 @@ TEST(LongTexts, LongPowerChainDoesNotExhaustTheStack) {
 
 TEST(LongTexts, LongFunctionChainDoesNotExhaustTheStack) {
     std::string text;
-    while (text.size() < 200000) text += "abs-";
+    while (text.size() < 200000)
+        text += "abs-";
     text += "2";
     Engine engine;
     EXPECT_EQ(engine.Evaluate(text), 2);
@@ -386,7 +396,8 @@ TEST(LongTexts, LongFunctionChainDoesNotExhaustTheStack) {
 
 TEST(LongTexts, ErrorDeepInAChainIsReportedOnce) {
     std::string text;
-    for (int i = 0; i < 10000; ++i) text += "2^";
+    for (int i = 0; i < 10000; ++i)
+        text += "2^";
     text += "(-1)^.5";
     Engine engine;
     engine.Evaluate(text);
@@ -395,7 +406,9 @@ TEST(LongTexts, ErrorDeepInAChainIsReportedOnce) {
     EXPECT_EQ(engine.Evaluate("2^3^2"), 512); // nothing of the chain is left over
 }
 
-TEST(SharedEngine, IsOneInstance) { EXPECT_EQ(&SharedEngine(), &SharedEngine()); }
+TEST(SharedEngine, IsOneInstance) {
+    EXPECT_EQ(&SharedEngine(), &SharedEngine());
+}
 
 } // namespace
 } // namespace tav

@@ -1,13 +1,12 @@
 // Number literals against their number text: the mantissa's first 15
 // characters, zeros for the integer digits beyond them, and the exponent,
 // read by the standard library's correctly rounded conversion.
-#include <gtest/gtest.h>
+#include "engine.h"
 
 #include <charconv>
+#include <gtest/gtest.h>
 #include <random>
 #include <string>
-
-#include "engine.h"
 
 namespace tav {
 namespace {
@@ -16,7 +15,8 @@ namespace {
 std::string NumberTextOf(const std::string& intPart, const std::string& fraction,
                          const std::string& exponent) {
     std::string digits = intPart;
-    while (!digits.empty() && digits.front() == '0') digits.erase(0, 1);
+    while (!digits.empty() && digits.front() == '0')
+        digits.erase(0, 1);
     std::string mantissa = (digits + fraction).substr(0, 15);
     if (digits.size() > 15) mantissa += std::string(digits.size() - 15, '0');
     if (mantissa.find_first_of("123456789") == std::string::npos) return "0";
@@ -28,18 +28,21 @@ TEST(Literals, ReadAsTheirNumberText) {
     auto digits = [&](int most) {
         std::string s;
         const int n = std::uniform_int_distribution<int>(0, most)(random);
-        for (int i = 0; i < n; ++i) s += static_cast<char>('0' + random() % 10);
+        for (int i = 0; i < n; ++i)
+            s += static_cast<char>('0' + random() % 10);
         return s;
     };
     Engine engine;
     int read = 0, overflows = 0;
     for (int i = 0; i < 20000; ++i) {
-        const std::string intPart = (random() % 4 == 0 ? std::string(random() % 4, '0') : "") + digits(30);
+        const std::string intPart =
+            (random() % 4 == 0 ? std::string(random() % 4, '0') : "") + digits(30);
         const std::string fraction = random() % 2 ? "." + digits(25) : "";
         std::string exponent;
         if (random() % 2) {
             const int e = std::uniform_int_distribution<int>(-300, 300)(random);
-            exponent = "E" + std::string(e < 0 ? "-" : (random() % 2 ? "+" : "")) + std::to_string(std::abs(e));
+            exponent = "E" + std::string(e < 0 ? "-" : (random() % 2 ? "+" : "")) +
+                       std::to_string(std::abs(e));
         }
         const std::string literal = intPart + fraction + exponent;
         if (intPart.empty() && (fraction.empty() || fraction == ".")) continue; // not a number

@@ -1,18 +1,16 @@
 // NumberText, the answer display texts, the examples window's results and the
 // numeric-prefix conversion.
-#include <gtest/gtest.h>
-
-#include <ostream>
-
-#include <clocale>
-#include <cstdlib>
-#include <filesystem>
-#include <string>
-#include <cmath>
-#include <limits>
-
 #include "engine.h"
 #include "number_text.h"
+
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <limits>
+#include <ostream>
+#include <string>
 
 namespace tav {
 namespace {
@@ -23,7 +21,9 @@ struct TextCase {
     const char* text;
 };
 // Test names and failure output show the row name, not the bytes of the row.
-void PrintTo(const TextCase& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const TextCase& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class NumberTextTable : public ::testing::TestWithParam<TextCase> {};
 
@@ -112,7 +112,9 @@ struct ExampleRow {
     const char* result;
 };
 // Test names and failure output show the row name, not the bytes of the row.
-void PrintTo(const ExampleRow& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const ExampleRow& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class ExamplesWindowRows : public ::testing::TestWithParam<ExampleRow> {};
 
@@ -150,7 +152,9 @@ struct PrefixCase {
     double value;
 };
 // Test names and failure output show the row name, not the bytes of the row.
-void PrintTo(const PrefixCase& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const PrefixCase& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class NumericPrefixTable : public ::testing::TestWithParam<PrefixCase> {};
 

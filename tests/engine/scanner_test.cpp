@@ -1,9 +1,8 @@
 // The scanner's cursor, push-back and position map.
-#include <gtest/gtest.h>
-
-#include <ostream>
-
 #include "scanner.h"
+
+#include <gtest/gtest.h>
+#include <ostream>
 
 namespace tav {
 namespace {
@@ -37,8 +36,8 @@ TEST(Scanner, GetAtTheEndLeavesTheCharacterUnchanged) {
 
 TEST(Scanner, OperatorsAreTheSixCharacters) {
     for (int c = 0; c < 256; ++c) {
-        const bool expected = std::string_view("-+*/^!").find(static_cast<char>(c)) !=
-                              std::string_view::npos;
+        const bool expected =
+            std::string_view("-+*/^!").find(static_cast<char>(c)) != std::string_view::npos;
         EXPECT_EQ(Scanner::IsOperator(static_cast<char>(c)), expected) << c;
     }
 }
@@ -50,7 +49,9 @@ struct MapCase {
     std::vector<int> map; // entries 0 .. stripped length + 1
 };
 // Test names and failure output show the row name, not the bytes of the row.
-void PrintTo(const MapCase& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const MapCase& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class PositionMap : public ::testing::TestWithParam<MapCase> {};
 
@@ -58,7 +59,8 @@ TEST_P(PositionMap, LeadsBackToTheEnteredPlaces) {
     const MapCase& c = GetParam();
     Scanner s;
     EXPECT_EQ(s.RemoveSpaces(c.entered), c.stripped);
-    for (std::size_t i = 0; i < c.map.size(); ++i) EXPECT_EQ(s.PosMap(static_cast<int>(i)), c.map[i]) << i;
+    for (std::size_t i = 0; i < c.map.size(); ++i)
+        EXPECT_EQ(s.PosMap(static_cast<int>(i)), c.map[i]) << i;
 }
 
 const MapCase kMapCases[] = {

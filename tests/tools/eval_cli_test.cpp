@@ -1,20 +1,18 @@
 // tavcalc-eval: its output format byte for byte, its options and its speed.
 // The installed binary is run as a process; the rows call the same code
 // in-process to keep them fast.
-#include <gtest/gtest.h>
-
-#include <ostream>
+#include "eval_cli.h"
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
-#include <sys/wait.h>
 #include <cstdio>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <ostream>
 #include <sstream>
 #include <string>
+#include <sys/wait.h>
 #include <vector>
-
-#include "eval_cli.h"
 
 namespace tav {
 namespace {
@@ -39,7 +37,9 @@ struct LineCase {
     const char* out;
 };
 // Test names and failure output show the row name, not the bytes of the row.
-void PrintTo(const LineCase& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const LineCase& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class EvalLines : public ::testing::TestWithParam<LineCase> {};
 
@@ -64,7 +64,13 @@ const LineCase kLines[] = {
     {"leading_minus_is_an_expression", {"-2^2"}, "ok\t-4\t-4.\n"},
     {"options_end", {"--", "--3"}, "error\t13\t2\tMissing a Factor or Term\n"},
     {"several_arguments", {"1", "2"}, "ok\t1\t 1.\nok\t2\t 2.\n"},
-    {"large_number_message", {"1" "0000000000" "0000000000" "0000000000" "0000000000" "00000"},
+    {"large_number_message",
+     {"1"
+      "0000000000"
+      "0000000000"
+      "0000000000"
+      "0000000000"
+      "00000"},
      "error\t4\t46\tLarge Number,  maximum 45 digits\n"},
 };
 
@@ -102,7 +108,8 @@ TEST(EvalProcess, TheInstalledBinaryPrintsTheSameBytes) {
     ASSERT_NE(p, nullptr);
     std::string out;
     char buf[256];
-    while (std::fgets(buf, sizeof buf, p)) out += buf;
+    while (std::fgets(buf, sizeof buf, p))
+        out += buf;
     EXPECT_EQ(pclose(p), 0);
     EXPECT_EQ(out, "ok\t5\t 5.\n"
                    "error\t13\t5\tMissing a Factor or Term\n"
@@ -117,7 +124,8 @@ TEST(EvalProcess, UnknownOptionExitsWithTwo) {
 
 TEST(EvalSpeed, TenThousandLinesWellUnderASecond) {
     std::string input;
-    for (int i = 0; i < 10000; ++i) input += "sin(" + std::to_string(i) + ") * 3 + (2 - 1) / 4\n";
+    for (int i = 0; i < 10000; ++i)
+        input += "sin(" + std::to_string(i) + ") * 3 + (2 - 1) / 4\n";
     const auto start = std::chrono::steady_clock::now();
     const CliRun r = RunCli({}, input);
     const auto took = std::chrono::steady_clock::now() - start;

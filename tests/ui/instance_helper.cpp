@@ -18,9 +18,7 @@ int main() {
         }
         return 0;
     }
-    case tav::ui::InstanceCheck::AlreadyRunning:
-        std::printf("running\n");
-        return 3;
+    case tav::ui::InstanceCheck::AlreadyRunning: std::printf("running\n"); return 3;
     case tav::ui::InstanceCheck::Failed:
         std::printf("failed %s\n", guard.ErrorText().toLocal8Bit().constData());
         return 4;

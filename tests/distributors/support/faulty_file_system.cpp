@@ -13,26 +13,16 @@ std::string Base(const std::string& path) {
 
 std::string_view FileOpName(FileOp op) {
     switch (op) {
-    case FileOp::Open:
-        return "open";
-    case FileOp::Read:
-        return "read";
-    case FileOp::Write:
-        return "write";
-    case FileOp::Append:
-        return "append";
-    case FileOp::Truncate:
-        return "truncate";
-    case FileOp::Flush:
-        return "flush";
-    case FileOp::Size:
-        return "size";
-    case FileOp::Close:
-        return "close";
-    case FileOp::Rename:
-        return "rename";
-    case FileOp::Remove:
-        return "remove";
+    case FileOp::Open: return "open";
+    case FileOp::Read: return "read";
+    case FileOp::Write: return "write";
+    case FileOp::Append: return "append";
+    case FileOp::Truncate: return "truncate";
+    case FileOp::Flush: return "flush";
+    case FileOp::Size: return "size";
+    case FileOp::Close: return "close";
+    case FileOp::Rename: return "rename";
+    case FileOp::Remove: return "remove";
     }
     return "?";
 }

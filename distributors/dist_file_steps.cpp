@@ -6,7 +6,7 @@
 namespace tav {
 namespace {
 
-constexpr std::size_t kReadChunk = 64 * 1024;
+constexpr std::size_t kReadChunk = std::size_t{64} * 1024;
 
 } // namespace
 

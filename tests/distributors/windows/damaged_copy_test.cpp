@@ -14,6 +14,9 @@
 #include <QApplication>
 #include <QPushButton>
 
+#include <memory>
+#include <optional>
+
 namespace tav::scheme::testing {
 namespace {
 
@@ -34,10 +37,34 @@ protected:
             if (w->isVisible()) names << w->objectName();
         return names;
     }
+    // The list window and a filled entry window over it, with a list file
+    // that cannot be opened any more from the success message on.
+    void OpenFilledEntry() {
+        WriteList(NumberedEntries());
+        UseFiles(faulty_);
+        menu_ = std::make_unique<RegMenu>(nullptr);
+        ASSERT_TRUE(LoadDistributorList(*menu_));
+        menu_->show();
+        entry_ = new EnterDist(menu_.get());
+        entry_->show();
+        const std::array<const char*, 8> lines = {"Ada", "", "London", "", "", "Cash", "", ""};
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            entry_->Lines()[i]->setText(lines[i]);
+        answer_.emplace([this](const ui::MessageRecord& m) {
+            if (m.caption == "Successful")
+                faulty_.Fail(FileOp::Open, faulty_.Calls(FileOp::Open) + 1, true);
+            return m.buttons == ui::MsgButtons::YesNo ? ui::MsgResult::Yes : ui::MsgResult::Ok;
+        });
+    }
+
+    FaultyFileSystem faulty_;
+    std::unique_ptr<RegMenu> menu_;
+    EnterDist* entry_ = nullptr; // owned by menu_
     // Yes to the confirmation, OK to everything else.
-    ui::ScopedMessageResponder answer_{[](const ui::MessageRecord& m) {
-        return m.buttons == ui::MsgButtons::YesNo ? ui::MsgResult::Yes : ui::MsgResult::Ok;
-    }};
+    std::optional<ui::ScopedMessageResponder> answer_{
+        std::in_place, [](const ui::MessageRecord& m) {
+            return m.buttons == ui::MsgButtons::YesNo ? ui::MsgResult::Yes : ui::MsgResult::Ok;
+        }};
 };
 
 TEST_F(DamagedCopyTest, AnUnreadableListFileEndsTheProgramBeforeTheListWindowShows) {
@@ -56,24 +83,8 @@ TEST_F(DamagedCopyTest, AnUnreadableListFileEndsTheProgramBeforeTheListWindowSho
 }
 
 TEST_F(DamagedCopyTest, AListThatCannotBeReadBackAfterAnInsertionStopsBeforeTheCopyNumber) {
-    WriteList(NumberedEntries());
-    FaultyFileSystem faulty;
-    UseFiles(faulty);
-    RegMenu menu(nullptr);
-    ASSERT_TRUE(LoadDistributorList(menu));
-    menu.show();
-    auto* entry = new EnterDist(&menu);
-    entry->show();
-    const std::array<const char*, 8> lines = {"Ada", "", "London", "", "", "Cash", "", ""};
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        entry->Lines()[i]->setText(lines[i]);
-    // From the success message on, the list file cannot be opened.
-    ui::ScopedMessageResponder answer([&](const ui::MessageRecord& m) {
-        if (m.caption == "Successful")
-            faulty.Fail(FileOp::Open, faulty.Calls(FileOp::Open) + 1, true);
-        return m.buttons == ui::MsgButtons::YesNo ? ui::MsgResult::Yes : ui::MsgResult::Ok;
-    });
-    entry->findChild<QPushButton*>("OKBotton")->click();
+    ASSERT_NO_FATAL_FAILURE(OpenFilledEntry());
+    entry_->findChild<QPushButton*>("OKBotton")->click();
 
     EXPECT_EQ(TakeEnds(), std::vector<int>{kDamagedCopyExitStatus});
     EXPECT_EQ(ui::BeepCount(), 1);
@@ -84,27 +95,12 @@ TEST_F(DamagedCopyTest, AListThatCannotBeReadBackAfterAnInsertionStopsBeforeTheC
 }
 
 TEST_F(DamagedCopyTest, TheProgramsOwnEndLeavesTheProcessAtOnce) {
-    WriteList(NumberedEntries());
-    FaultyFileSystem faulty;
-    UseFiles(faulty);
-    RegMenu menu(nullptr);
-    ASSERT_TRUE(LoadDistributorList(menu));
-    menu.show();
-    auto* entry = new EnterDist(&menu);
-    entry->show();
-    const std::array<const char*, 8> lines = {"Ada", "", "London", "", "", "Cash", "", ""};
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        entry->Lines()[i]->setText(lines[i]);
-    ui::ScopedMessageResponder answer([&](const ui::MessageRecord& m) {
-        if (m.caption == "Successful")
-            faulty.Fail(FileOp::Open, faulty.Calls(FileOp::Open) + 1, true);
-        return m.buttons == ui::MsgButtons::YesNo ? ui::MsgResult::Yes : ui::MsgResult::Ok;
-    });
+    ASSERT_NO_FATAL_FAILURE(OpenFilledEntry());
     GTEST_FLAG_SET(death_test_style, "fast"); // the child shares this test's folder
     EXPECT_EXIT(
         {
             ScopedProgramEnd real(&EndTheProcess);
-            entry->findChild<QPushButton*>("OKBotton")->click();
+            entry_->findChild<QPushButton*>("OKBotton")->click();
             std::fprintf(stderr, "still running\n");
             std::exit(99);
         },

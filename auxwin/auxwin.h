@@ -1,6 +1,6 @@
 // The calculator's auxiliary windows and holders.
 //
-// How the parts meet:
+// How the pieces fit together:
 //   The calculator window stores answers into the clipboard slots and fetches
 //   them back (clipboard_slots.h), and copies the answer or the error font onto
 //   its answer display (display_fonts.h); the graph window takes the error font

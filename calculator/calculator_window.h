@@ -2,7 +2,7 @@
 // display Ans with its indicator strip, the mode and edit panels, the function
 // keys, the keypad and the execute keys, and the menu bar.
 //
-// How the parts meet:
+// How the pieces fit together:
 //   Every key of the keyboard comes through the key preview (key_preview.h)
 //   to OnKeyDown, which identifies it (ui::VirtualKeyOf), looks it up in the
 //   keyboard map (MapKey) and runs the action; a click on a key button runs

@@ -1,6 +1,6 @@
 // The distributors list's files: plain C++, standard library only.
 //
-// How the parts meet:
+// How the pieces fit together:
 //   A position is a DistRecord of three fixed-width fields, stored scrambled
 //   (ScrambleText). The list file TAVCALC.DDF holds ten of them
 //   (ReadDistributorList, ResetList); InsertDistributor moves #2..#10 up,

@@ -1,6 +1,6 @@
 // The expression engine: one expression text in, a double or an error out.
 //
-// How the parts meet:
+// How the pieces fit together:
 //   Evaluate() maps the entered text to a space-free text (RemoveSpaces, with a
 //   position map back to the entered places), then runs a recursive-descent
 //   evaluator that computes while it reads: ParseExpression -> ParseTerm ->

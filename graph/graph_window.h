@@ -1,6 +1,6 @@
 // The graph window "Tav Calc Graph" (GW) as the calculator window uses it.
 //
-// How the parts meet:
+// How the pieces fit together:
 //   ShowGraphWindow creates the window on first use (GraphWindow, with the
 //   initial ranges), draws the axes and shows it modally. Its "&START" reads
 //   the calculator's expression through CalculatorLink, sets the drawing

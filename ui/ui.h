@@ -1,6 +1,6 @@
 // The one thin layer over Qt Widgets that every window of the program uses.
 //
-// How the parts meet:
+// How the pieces fit together:
 //   A window sizes its client area and places its controls in the design's
 //   twips (twips.h), asks for fonts by their design names (fonts.h, with the
 //   substitutes installed once at start-up) and colours by their &H00BBGGRR&

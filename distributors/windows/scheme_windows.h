@@ -1,6 +1,6 @@
 // The distribution scheme's windows, reached from the calculator's About menu.
 //
-// How the parts meet:
+// How the pieces fit together:
 //   ShowRegDescribe shows the welcome window RegDescribe; its "&OK" closes it
 //   and ShowRegMenu shows the list window RegMenu, which LoadDistributorList
 //   fills from the list file. From RegMenu: HowMakeMoney (with ProfitExample

@@ -1,31 +1,8 @@
 // A short text evaluates without touching the heap once the engine is warm.
+#include "alloc_counter.h"
 #include "engine.h"
 
-#include <atomic>
-#include <cstdlib>
 #include <gtest/gtest.h>
-#include <new>
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-// The replaced operator new takes its memory from malloc, so free is the match;
-// GCC cannot see that through the replacement.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
 
 namespace tav {
 namespace {
@@ -41,13 +18,13 @@ TEST(Allocation, NonePerEvaluationOfAShortText) {
     Engine engine;
     for (const char* t : texts)
         engine.Evaluate(t); // warm the buffers
-    const long before = allocations.load();
+    const std::size_t before = bench::AllocationCount();
     for (int round = 0; round < 100; ++round)
         for (const char* t : texts) {
             engine.XValue = round;
             engine.Evaluate(t);
         }
-    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_EQ(bench::AllocationCount() - before, 0u);
 }
 
 } // namespace

@@ -24,9 +24,7 @@ protected:
     CalculatorWindow& Window() { return *window_; }
 
     template <typename T = QWidget> T* Find(const QString& name) const {
-        T* found = window_->findChild<T*>(name);
-        EXPECT_NE(found, nullptr) << "no control " << name.toStdString();
-        return found;
+        return ui::testing::Find<T>(window_, name);
     }
 
     QLineEdit* Expr() const;

@@ -44,11 +44,7 @@ constexpr QRgb kPointRgb = qRgb(1, 0, 0);
 constexpr QRgb kAxisRgb = qRgb(0, 0, 0);
 constexpr QRgb kWhiteRgb = qRgb(255, 255, 255);
 
-template <typename T = QWidget> T* Find(QWidget* gw, const char* name) {
-    T* child = gw->findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(child, nullptr) << name;
-    return child;
-}
+using ui::testing::Find;
 
 QLineEdit* Box(QWidget* gw, const char* name) {
     return Find<QLineEdit>(gw, name);

@@ -66,11 +66,6 @@ private:
     ScopedProgramEnd end_;
 };
 
-// The child with this object name, or a test failure.
-template <typename T> T* Find(const QObject* parent, const QString& name) {
-    T* found = parent->findChild<T*>(name);
-    EXPECT_NE(found, nullptr) << "no " << name.toStdString();
-    return found;
-}
+using ui::testing::Find;
 
 } // namespace tav::scheme::testing

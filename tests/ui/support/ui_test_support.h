@@ -10,6 +10,9 @@
 // records (messages, modal windows, beeps) and the queued modal actions are cleared.
 #pragma once
 
+#include <QObject>
+#include <QString>
+#include <QWidget>
 #include <chrono>
 #include <gtest/gtest.h>
 
@@ -22,5 +25,12 @@ class UiTest : public ::testing::Test {
 protected:
     void TearDown() override;
 };
+
+// The child with this object name, or a test failure.
+template <typename T = QWidget> T* Find(const QObject* parent, const QString& name) {
+    T* found = parent->findChild<T*>(name);
+    EXPECT_NE(found, nullptr) << "no control " << name.toStdString();
+    return found;
+}
 
 } // namespace tav::ui::testing

@@ -10,6 +10,7 @@
 #include "ui/panel3d.h"
 #include "ui/shape_rect.h"
 #include "ui/twips.h"
+#include "ui/window_look.h"
 
 #include <QCloseEvent>
 #include <QPointer>
@@ -33,10 +34,7 @@ const char* const kWarrantyText =
 QWidget* LightGreyArea(const char* name, QWidget* parent) {
     auto* area = new QWidget(parent);
     area->setObjectName(QLatin1String(name));
-    QPalette p = area->palette();
-    p.setColor(QPalette::Window, ui::kLightGrey);
-    area->setPalette(p);
-    area->setAutoFillBackground(true);
+    ui::FillBackground(area, ui::kLightGrey);
     return area;
 }
 
@@ -51,9 +49,7 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent) {
     using namespace ui;
     setObjectName(QStringLiteral("AboutProgram"));
     setWindowTitle(QStringLiteral("About  Tav Calculator"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(FixedDialogFlags() | Qt::MSWindowsFixedSizeDialogHint);
     setFont(DesignFont(QStringLiteral("MS Sans Serif"), 8.25));
     QWidget* client = SetClientAreaTwips(this, 6855, 6315);
     MoveWindowTwips(this, 1575, 555);

@@ -12,6 +12,7 @@
 #include "ui/panel3d.h"
 #include "ui/spin_button.h"
 #include "ui/twips.h"
+#include "ui/window_look.h"
 
 #include <QPalette>
 
@@ -32,15 +33,10 @@ void GraphWindow::BuildControls() {
     setObjectName(QStringLiteral("GW"));
     setWindowTitle(QStringLiteral("Tav Calc Graph"));
     // Fixed single border with a close box only.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(FixedDialogFlags() | Qt::MSWindowsFixedSizeDialogHint);
     // The form's default font; controls without a font of their own use it.
     setFont(DesignFont(QStringLiteral("MS Sans Serif"), 8.25, true));
-    QPalette grey = palette();
-    grey.setColor(QPalette::Window, kLightGrey);
-    setPalette(grey);
-    setAutoFillBackground(true);
+    FillBackground(this, kLightGrey);
 
     QWidget* client = SetClientAreaTwips(this, 7875, 5895);
     MoveWindowTwips(this, 1080, 585);

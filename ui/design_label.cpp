@@ -1,6 +1,7 @@
 #include "ui/design_label.h"
 
 #include "ui/colors.h"
+#include "ui/window_look.h"
 
 namespace tav::ui {
 
@@ -29,10 +30,7 @@ QColor DesignLabel::ForeColor() const {
 }
 
 void DesignLabel::SetBackColor(const QColor& color) {
-    QPalette p = palette();
-    p.setColor(QPalette::Window, color);
-    setPalette(p);
-    setAutoFillBackground(true);
+    FillBackground(this, color);
 }
 
 QColor DesignLabel::BackColor() const {

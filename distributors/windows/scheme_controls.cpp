@@ -6,6 +6,7 @@
 #include "ui/panel3d.h"
 #include "ui/shape_rect.h"
 #include "ui/twips.h"
+#include "ui/window_look.h"
 
 #include <QWidget>
 
@@ -68,10 +69,7 @@ QWidget* MakePicture(QWidget* parent, const QString& name, const QColor& back, d
                      double top, double width, double height) {
     auto* picture = new QWidget(parent);
     picture->setObjectName(name);
-    QPalette palette = picture->palette();
-    palette.setColor(QPalette::Window, back);
-    picture->setPalette(palette);
-    picture->setAutoFillBackground(true);
+    ui::FillBackground(picture, back);
     ui::PlaceTwips(picture, left, top, width, height);
     return picture;
 }

@@ -2,6 +2,7 @@
 
 #include "ui/fonts.h"
 #include "ui/twips.h"
+#include "ui/window_look.h"
 
 #include <QKeyEvent>
 #include <QVBoxLayout>
@@ -11,18 +12,11 @@ namespace tav::scheme {
 namespace {
 
 Qt::WindowFlags FlagsFor(Border border) {
-    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    if (border != Border::FixedNoControlMenu)
-        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (border == Border::FixedNoControlMenu)
+        return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    Qt::WindowFlags flags = ui::FixedDialogFlags();
     if (border == Border::Sizable) flags |= Qt::WindowMaximizeButtonHint;
     return flags;
-}
-
-void FillWith(QWidget* widget, const QColor& back) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, back);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
 }
 
 } // namespace
@@ -51,8 +45,8 @@ SchemeWindow::SchemeWindow(QWidget* parent, const QString& objectName, const QSt
     } else {
         client_ = ui::SetClientAreaTwips(this, width, height);
     }
-    FillWith(this, back);
-    FillWith(client_, back);
+    ui::FillBackground(this, back);
+    ui::FillBackground(client_, back);
     ui::MoveWindowTwips(this, left, top);
 }
 

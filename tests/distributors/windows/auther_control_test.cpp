@@ -13,7 +13,6 @@
 #include <QFile>
 #include <QListWidget>
 #include <QProcess>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -37,22 +36,11 @@ protected:
         window->show();
         return window;
     }
-    static QStringList Items(const AutherControl& w) {
-        QStringList items;
-        for (int i = 0; i < w.KeptDist()->count(); ++i)
-            items << w.KeptDist()->item(i)->data(Qt::UserRole).toString();
-        return items;
-    }
     static QStringList Clear(const std::vector<std::string>& lines) {
         QStringList texts;
         for (const std::string& line : lines)
             texts << FromStoredText(line);
         return texts;
-    }
-    static void Click(const AutherControl& w, const char* name) {
-        QPushButton* button = Find<QPushButton>(&w, QString::fromLatin1(name));
-        ASSERT_NE(button, nullptr);
-        button->click();
     }
 };
 
@@ -76,32 +64,32 @@ TEST_F(AutherControlTest, ShowKeptTwiceShowsEveryLineTwice) {
     folder_.Write(KeptFileName, KeptGroup(ada) + KeptGroup(bob));
     auto w = Open();
     EXPECT_EQ(w->KeptDist()->count(), 0) << "empty when the window opens";
-    Click(*w, "ShowKept");
+    Click(w.get(), "ShowKept");
     std::vector<std::string> lines = GroupLines(ada);
     for (const std::string& line : GroupLines(bob))
         lines.push_back(line);
-    EXPECT_EQ(Items(*w), Clear(lines));
-    Click(*w, "ShowKept");
-    EXPECT_EQ(Items(*w), Clear(lines) + Clear(lines));
+    EXPECT_EQ(KeptItems(*w), Clear(lines));
+    Click(w.get(), "ShowKept");
+    EXPECT_EQ(KeptItems(*w), Clear(lines) + Clear(lines));
     EXPECT_TRUE(ui::ShownMessages().empty());
 }
 
 TEST_F(AutherControlTest, TheMarkerAndOneGroupShowFiveItems) {
     folder_.Write(KeptFileName, KeptMarkerLine() + KeptGroup(PlaceholderRecord()));
     auto w = Open();
-    Click(*w, "ShowKept");
+    Click(w.get(), "ShowKept");
     ASSERT_EQ(w->KeptDist()->count(), 5);
-    EXPECT_EQ(Items(*w)[0], "===NEW FILE===");
-    EXPECT_EQ(Items(*w)[1], "Name: << Nobody >>" + QString(48, ' '));
-    EXPECT_TRUE(Items(*w)[2].startsWith("Adr: << No Address >>"));
-    EXPECT_TRUE(Items(*w)[3].startsWith("Pay: <<NO PAYMENT>>"));
-    EXPECT_EQ(Items(*w)[4], "-");
+    EXPECT_EQ(KeptItems(*w)[0], "===NEW FILE===");
+    EXPECT_EQ(KeptItems(*w)[1], "Name: << Nobody >>" + QString(48, ' '));
+    EXPECT_TRUE(KeptItems(*w)[2].startsWith("Adr: << No Address >>"));
+    EXPECT_TRUE(KeptItems(*w)[3].startsWith("Pay: <<NO PAYMENT>>"));
+    EXPECT_EQ(KeptItems(*w)[4], "-");
 }
 
 TEST_F(AutherControlTest, LineBreaksInsideAnItemShowAsPilcrows) {
     folder_.Write(KeptFileName, KeptGroup(Person("Jos\xE9", "Rome", "Cash")));
     auto w = Open();
-    Click(*w, "ShowKept");
+    Click(w.get(), "ShowKept");
     ASSERT_EQ(w->KeptDist()->count(), 4);
     EXPECT_TRUE(w->KeptDist()->item(0)->text().startsWith(
         QString::fromUtf8("Name: Jos\u00E9\u00B6\u00B6 ")))
@@ -111,8 +99,8 @@ TEST_F(AutherControlTest, LineBreaksInsideAnItemShowAsPilcrows) {
 
 TEST_F(AutherControlTest, AMissingKeptFileIsToldWhenShowing) {
     auto w = Open();
-    ui::ScopedMessageResponder answer([](const ui::MessageRecord&) { return ui::MsgResult::Ok; });
-    Click(*w, "ShowKept");
+    ui::ScopedMessageResponder answer(OkToAll);
+    Click(w.get(), "ShowKept");
     ASSERT_EQ(ui::ShownMessages().size(), 1u);
     EXPECT_EQ(ui::ShownMessages()[0].text, "Error in showing the kept distributers list file !");
     EXPECT_EQ(ui::ShownMessages()[0].caption, "Tav Calc");
@@ -129,11 +117,11 @@ TEST_F(AutherControlTest, AFailurePartWayKeepsTheLinesShownSoFar) {
     UseFiles(faulty);
     faulty.Fail(FileOp::Read, 2); // the first 4096 bytes come in
     auto w = Open();
-    ui::ScopedMessageResponder answer([](const ui::MessageRecord&) { return ui::MsgResult::Ok; });
-    Click(*w, "ShowKept");
+    ui::ScopedMessageResponder answer(OkToAll);
+    Click(w.get(), "ShowKept");
     EXPECT_EQ(ui::ShownMessages().size(), 1u);
     EXPECT_EQ(w->KeptDist()->count(), 4096 / 235 * 4 + 1) << faulty.TraceText();
-    EXPECT_EQ(Items(*w)[0], Clear(GroupLines(Person("P0", "Town", "Cash")))[0]);
+    EXPECT_EQ(KeptItems(*w)[0], Clear(GroupLines(Person("P0", "Town", "Cash")))[0]);
 }
 
 TEST_F(AutherControlTest, WriteNobodyResetsTheListSilentlyAndLeavesTheOtherFiles) {
@@ -145,14 +133,12 @@ TEST_F(AutherControlTest, WriteNobodyResetsTheListSilentlyAndLeavesTheOtherFiles
     ASSERT_TRUE(LoadDistributorList(menu));
     menu.show();
     ui::QueueModalAction([&](QDialog* shown) {
-        Click(*static_cast<AutherControl*>(shown), "writenobody");
+        Click(shown, "writenobody");
         shown->close();
     });
     // The hidden sequence opens it above the list window.
     clock_ = 10;
-    QTest::keyClick(menu.focusWidget(), '#');
-    QKeyEvent e(QEvent::KeyPress, Qt::Key_Eacute, Qt::NoModifier, QString::fromUtf8("\u00E9"));
-    QApplication::sendEvent(menu.focusWidget(), &e);
+    TypeText(menu.focusWidget(), QString::fromUtf8("#\u00E9"));
     QCoreApplication::processEvents();
     ASSERT_EQ(ui::ShownModals().size(), 1u);
     EXPECT_TRUE(ui::ShownMessages().empty()) << "no confirmation and no message";
@@ -182,13 +168,13 @@ TEST_F(AutherControlTest, WriteNobodyThatCannotWriteSaysWhyAndTheWindowStaysUsab
     UseFiles(faulty);
     faulty.Fail(FileOp::Rename, 1, true);
     auto w = Open();
-    ui::ScopedMessageResponder answer([](const ui::MessageRecord&) { return ui::MsgResult::Ok; });
-    Click(*w, "writenobody");
+    ui::ScopedMessageResponder answer(OkToAll);
+    Click(w.get(), "writenobody");
     ASSERT_EQ(ui::ShownMessages().size(), 1u);
     EXPECT_EQ(ui::ShownMessages()[0].text,
               "Error in writing the distributers list file ! (Input/output error)");
     EXPECT_EQ(folder_.State(ListFileName), list);
-    Click(*w, "ShowKept");
+    Click(w.get(), "ShowKept");
     EXPECT_EQ(w->KeptDist()->count(), 4);
     EXPECT_TRUE(w->isVisible());
 }
@@ -259,7 +245,7 @@ TEST_F(PrintKeptTest, PrintsEveryLineOfTheKeptFileInClear) {
     auto w = Open();
     {
         ui::ScopedPrintToFile toFile(pdf_);
-        Click(*w, "Command1");
+        Click(w.get(), "Command1");
     }
     EXPECT_TRUE(ui::ShownMessages().empty());
     std::vector<std::string> lines = {"===NEW FILE==="};
@@ -284,7 +270,7 @@ TEST_F(PrintKeptTest, ALongKeptFileContinuesOnNewPages) {
     auto w = Open();
     {
         ui::ScopedPrintToFile toFile(pdf_);
-        Click(*w, "Command1");
+        Click(w.get(), "Command1");
     }
     EXPECT_EQ(PrintedLines(), Expected(lines));
     EXPECT_GE(Printed().count('\f'), 2) << "more than one page";
@@ -295,7 +281,7 @@ TEST_F(PrintKeptTest, AnEmptyKeptFilePrintsAnEmptyDocument) {
     auto w = Open();
     {
         ui::ScopedPrintToFile toFile(pdf_);
-        Click(*w, "Command1");
+        Click(w.get(), "Command1");
     }
     EXPECT_TRUE(ui::ShownMessages().empty());
     ASSERT_TRUE(QFile::exists(pdf_));
@@ -304,10 +290,10 @@ TEST_F(PrintKeptTest, AnEmptyKeptFilePrintsAnEmptyDocument) {
 
 TEST_F(PrintKeptTest, AMissingKeptFileSaysWhyInThePlatformsWords) {
     auto w = Open();
-    ui::ScopedMessageResponder answer([](const ui::MessageRecord&) { return ui::MsgResult::Ok; });
+    ui::ScopedMessageResponder answer(OkToAll);
     {
         ui::ScopedPrintToFile toFile(pdf_);
-        Click(*w, "Command1");
+        Click(w.get(), "Command1");
     }
     ASSERT_EQ(ui::ShownMessages().size(), 1u);
     EXPECT_EQ(ui::ShownMessages()[0].text,
@@ -320,9 +306,9 @@ TEST_F(PrintKeptTest, AMissingKeptFileSaysWhyInThePlatformsWords) {
 TEST_F(PrintKeptTest, NoDefaultPrinterSaysSo) {
     folder_.Write(KeptFileName, KeptGroup(PlaceholderRecord()));
     auto w = Open();
-    ui::ScopedMessageResponder answer([](const ui::MessageRecord&) { return ui::MsgResult::Ok; });
+    ui::ScopedMessageResponder answer(OkToAll);
     ui::ScopedNoDefaultPrinter none;
-    Click(*w, "Command1");
+    Click(w.get(), "Command1");
     ASSERT_EQ(ui::ShownMessages().size(), 1u);
     EXPECT_EQ(ui::ShownMessages()[0].text,
               "Error in printing the kept distributers list file ! (no default printer is set)");
@@ -331,9 +317,9 @@ TEST_F(PrintKeptTest, NoDefaultPrinterSaysSo) {
 TEST_F(PrintKeptTest, APrinterThatCannotStartTheDocumentSaysWhy) {
     folder_.Write(KeptFileName, KeptGroup(PlaceholderRecord()));
     auto w = Open();
-    ui::ScopedMessageResponder answer([](const ui::MessageRecord&) { return ui::MsgResult::Ok; });
+    ui::ScopedMessageResponder answer(OkToAll);
     ui::ScopedPrintToFile toFile(dir_.filePath("no-such-folder/kept.pdf"));
-    Click(*w, "Command1");
+    Click(w.get(), "Command1");
     ASSERT_EQ(ui::ShownMessages().size(), 1u);
     EXPECT_TRUE(ui::ShownMessages()[0].text.startsWith(
         "Error in printing the kept distributers list file ! ("));
@@ -350,10 +336,10 @@ TEST_F(PrintKeptTest, AReadFailurePartWayPrintsWhatWasReadAndSaysWhy) {
     UseFiles(faulty);
     faulty.Fail(FileOp::Read, 2);
     auto w = Open();
-    ui::ScopedMessageResponder answer([](const ui::MessageRecord&) { return ui::MsgResult::Ok; });
+    ui::ScopedMessageResponder answer(OkToAll);
     {
         ui::ScopedPrintToFile toFile(pdf_);
-        Click(*w, "Command1");
+        Click(w.get(), "Command1");
     }
     ASSERT_EQ(ui::ShownMessages().size(), 1u);
     EXPECT_EQ(ui::ShownMessages()[0].text,

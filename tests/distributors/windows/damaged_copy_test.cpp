@@ -11,9 +11,6 @@
 #include "ui/message_box.h"
 #include "ui/modal.h"
 
-#include <QApplication>
-#include <QPushButton>
-
 #include <memory>
 #include <optional>
 
@@ -31,12 +28,6 @@ protected:
         EXPECT_EQ(m.buttons, ui::MsgButtons::Ok);
         EXPECT_EQ(m.icon, ui::MsgIcon::None);
     }
-    static QStringList VisibleWindows() {
-        QStringList names;
-        for (const QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible()) names << w->objectName();
-        return names;
-    }
     // The list window and a filled entry window over it, with a list file
     // that cannot be opened any more from the success message on.
     void OpenFilledEntry() {
@@ -53,7 +44,7 @@ protected:
         answer_.emplace([this](const ui::MessageRecord& m) {
             if (m.caption == "Successful")
                 faulty_.Fail(FileOp::Open, faulty_.Calls(FileOp::Open) + 1, true);
-            return m.buttons == ui::MsgButtons::YesNo ? ui::MsgResult::Yes : ui::MsgResult::Ok;
+            return YesThenOk(m);
         });
     }
 
@@ -61,17 +52,13 @@ protected:
     std::unique_ptr<RegMenu> menu_;
     EnterDist* entry_ = nullptr; // owned by menu_
     // Yes to the confirmation, OK to everything else.
-    std::optional<ui::ScopedMessageResponder> answer_{
-        std::in_place, [](const ui::MessageRecord& m) {
-            return m.buttons == ui::MsgButtons::YesNo ? ui::MsgResult::Yes : ui::MsgResult::Ok;
-        }};
+    std::optional<ui::ScopedMessageResponder> answer_{std::in_place, YesThenOk};
 };
 
 TEST_F(DamagedCopyTest, AnUnreadableListFileEndsTheProgramBeforeTheListWindowShows) {
     folder_.MakeFolder(ListFileName); // exists, but reading it fails
     const std::vector<std::string> names = folder_.Names();
-    ui::QueueModalAction(
-        [](QDialog* welcome) { welcome->findChild<QPushButton*>("ContinueBtn")->click(); });
+    ui::QueueModalAction([](QDialog* welcome) { Click(welcome, "ContinueBtn"); });
     ShowRegDescribe(nullptr);
     EXPECT_EQ(TakeEnds(), std::vector<int>{kDamagedCopyExitStatus});
     EXPECT_EQ(ui::BeepCount(), 1);
@@ -84,7 +71,7 @@ TEST_F(DamagedCopyTest, AnUnreadableListFileEndsTheProgramBeforeTheListWindowSho
 
 TEST_F(DamagedCopyTest, AListThatCannotBeReadBackAfterAnInsertionStopsBeforeTheCopyNumber) {
     ASSERT_NO_FATAL_FAILURE(OpenFilledEntry());
-    entry_->findChild<QPushButton*>("OKBotton")->click();
+    Click(entry_, "OKBotton");
 
     EXPECT_EQ(TakeEnds(), std::vector<int>{kDamagedCopyExitStatus});
     EXPECT_EQ(ui::BeepCount(), 1);
@@ -100,7 +87,7 @@ TEST_F(DamagedCopyTest, TheProgramsOwnEndLeavesTheProcessAtOnce) {
     EXPECT_EXIT(
         {
             ScopedProgramEnd real(&EndTheProcess);
-            entry_->findChild<QPushButton*>("OKBotton")->click();
+            Click(entry_, "OKBotton");
             std::fprintf(stderr, "still running\n");
             std::exit(99);
         },

@@ -12,25 +12,12 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QPushButton>
 #include <QTest>
 
 namespace tav::scheme::testing {
 namespace {
 
 using Lines = std::array<const char*, 8>;
-
-// Types each character as a key with that text, as a keyboard layout does
-// for characters QTest has no key for.
-void TypeText(QWidget* widget, const QString& text) {
-    for (const char32_t c : text.toUcs4()) {
-        const QString one = QString::fromUcs4(&c, 1);
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, one);
-        QApplication::sendEvent(widget, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, one);
-        QApplication::sendEvent(widget, &release);
-    }
-}
 
 class EnterDistTest : public SchemeTest {
 protected:
@@ -58,7 +45,7 @@ protected:
         return texts;
     }
 
-    void Agree() { Find<QPushButton>(entry_, "OKBotton")->click(); }
+    void Agree() { Click(entry_, "OKBotton"); }
 
     // The three files as they are on disk.
     std::array<std::string, 3> Files() const {
@@ -84,7 +71,7 @@ TEST_P(RequiredTest, AnEmptyGroupIsRefusedAndNothingIsWritten) {
     Fill(GetParam().lines);
     const QStringList texts = Texts();
     const auto files = Files();
-    ui::ScopedMessageResponder answer([](const ui::MessageRecord&) { return ui::MsgResult::Ok; });
+    ui::ScopedMessageResponder answer(OkToAll);
     Agree();
     ASSERT_EQ(ui::ShownMessages().size(), 1u);
     const ui::MessageRecord& m = ui::ShownMessages()[0];
@@ -135,7 +122,7 @@ TEST_F(EnterDistTest, ASuccessfulInsertionRefreshesTheListAtOnceThenWritesTheCop
         tenthWhenShown << menu_->Row(10).name->text().left(8);
         EXPECT_EQ(folder_.State(CopyNumberFileName), TempFolder::Missing)
             << "the copy number is written after the instructions";
-        return m.buttons == ui::MsgButtons::YesNo ? ui::MsgResult::Yes : ui::MsgResult::Ok;
+        return YesThenOk(m);
     });
     Agree();
 
@@ -173,9 +160,7 @@ TEST_F(EnterDistTest, ASuccessfulInsertionRefreshesTheListAtOnceThenWritesTheCop
 TEST_F(EnterDistTest, ANameTypedOnlyInItsSecondLineBeginsWithALineEnd) {
     Open();
     Fill({"", "Bob", "Here", "", "", "Cash", "", ""});
-    ui::ScopedMessageResponder answer([](const ui::MessageRecord& m) {
-        return m.buttons == ui::MsgButtons::YesNo ? ui::MsgResult::Yes : ui::MsgResult::Ok;
-    });
+    ui::ScopedMessageResponder answer(YesThenOk);
     Agree();
     EXPECT_EQ(ScrambleText(ListFromBytes(folder_.State(ListFileName))[9].NameField),
               MakeField("\r\nBob\r\n", NameFieldWidth));
@@ -184,9 +169,7 @@ TEST_F(EnterDistTest, ANameTypedOnlyInItsSecondLineBeginsWithALineEnd) {
 TEST_F(EnterDistTest, CharactersOfTheUpperHalfAreStoredAsTheirSingleBytes) {
     Open();
     Fill({"Jos\u00E9 M\u00FCller", "", "Stra\u00DFe 5", "", "", "5 \u20AC", "", ""});
-    ui::ScopedMessageResponder answer([](const ui::MessageRecord& m) {
-        return m.buttons == ui::MsgButtons::YesNo ? ui::MsgResult::Yes : ui::MsgResult::Ok;
-    });
+    ui::ScopedMessageResponder answer(YesThenOk);
     Agree();
     ASSERT_EQ(ui::ShownMessages().size(), 3u) << "confirmation, success, instructions";
     const DistRecord stored = ListFromBytes(folder_.State(ListFileName))[9];
@@ -202,9 +185,7 @@ TEST_F(EnterDistTest, AFailedInsertionKeepsTheWindowOpenWithItsTexts) {
     Fill(kFull);
     const auto files = Files();
     faulty.Fail(FileOp::Rename, 1, true);
-    ui::ScopedMessageResponder answer([](const ui::MessageRecord& m) {
-        return m.buttons == ui::MsgButtons::YesNo ? ui::MsgResult::Yes : ui::MsgResult::Ok;
-    });
+    ui::ScopedMessageResponder answer(YesThenOk);
     const QStringList listBefore = {menu_->Row(1).name->text(), menu_->Row(10).name->text()};
     Agree();
     ASSERT_EQ(ui::ShownMessages().size(), 2u);
@@ -223,9 +204,7 @@ TEST_F(EnterDistTest, ACopyNumberThatCannotBeWrittenIsToldAndTheWindowStillClose
     folder_.MakeFolder(CopyNumberFileName);
     Open();
     Fill(kFull);
-    ui::ScopedMessageResponder answer([](const ui::MessageRecord& m) {
-        return m.buttons == ui::MsgButtons::YesNo ? ui::MsgResult::Yes : ui::MsgResult::Ok;
-    });
+    ui::ScopedMessageResponder answer(YesThenOk);
     Agree();
     ASSERT_EQ(ui::ShownMessages().size(), 4u);
     EXPECT_TRUE(ui::ShownMessages()[3].text.startsWith("Could NOT write the copy number file ! ("))
@@ -240,7 +219,7 @@ TEST_F(EnterDistTest, CancelClosesAndWritesNothing) {
     Open();
     Fill(kFull);
     const auto files = Files();
-    Find<QPushButton>(entry_, "CancelBtn")->click();
+    Click(entry_, "CancelBtn");
     EXPECT_FALSE(entry_->isVisible());
     EXPECT_EQ(Files(), files);
     EXPECT_TRUE(ui::ShownMessages().empty());
@@ -333,7 +312,7 @@ protected:
         line_->setFocus();
     }
     EntryLine* line_ = nullptr;
-    ui::ScopedMessageResponder answer_{[](const ui::MessageRecord&) { return ui::MsgResult::Ok; }};
+    ui::ScopedMessageResponder answer_{OkToAll};
 };
 
 TEST_F(EntryCharsTest, ATypedCharacterThatDoesNotFitIsRefusedAtOnce) {

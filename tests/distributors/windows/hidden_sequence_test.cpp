@@ -10,8 +10,6 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include <optional>
-
 namespace tav::scheme::testing {
 namespace {
 
@@ -90,12 +88,7 @@ protected:
     // Types c into the control that has the focus, as the keyboard does.
     void Type(char32_t c, double at) {
         clock_ = at;
-        const QString text = QString::fromUcs4(&c, 1);
-        QKeyEvent press(QEvent::KeyPress, c == U'#' ? Qt::Key_NumberSign : Qt::Key_Eacute,
-                        Qt::NoModifier, text);
-        QApplication::sendEvent(menu_->focusWidget(), &press);
-        QKeyEvent release(QEvent::KeyRelease, press.key(), Qt::NoModifier, text);
-        QApplication::sendEvent(menu_->focusWidget(), &release);
+        TypeText(menu_->focusWidget(), QString::fromUcs4(&c, 1));
         QCoreApplication::processEvents();
     }
 

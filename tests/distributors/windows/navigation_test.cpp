@@ -9,11 +9,9 @@
 #include "scheme_windows.h"
 #include "ui/design_label.h"
 #include "ui/modal.h"
-#include "ui/panel3d.h"
 #include "ui/twips.h"
 
 #include <QApplication>
-#include <QPushButton>
 #include <QTest>
 
 namespace tav::scheme::testing {
@@ -27,17 +25,6 @@ protected:
         for (const auto* label : menu->findChildren<ui::DesignLabel*>())
             if (label->window() == menu) texts << label->objectName() + "=" + label->text();
         return texts;
-    }
-    static QStringList VisibleWindows() {
-        QStringList names;
-        for (const QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible()) names << w->objectName();
-        return names;
-    }
-    static void Click(QDialog* window, const char* name) {
-        QPushButton* button = Find<QPushButton>(window, QString::fromLatin1(name));
-        ASSERT_NE(button, nullptr);
-        button->click();
     }
 };
 
@@ -71,10 +58,8 @@ TEST_F(NavigationTest, WelcomeThenListThenExplanationAndExampleAndBack) {
 
     ShowRegDescribe(nullptr);
 
-    QStringList shown;
-    for (const ui::ModalRecord& r : ui::ShownModals())
-        shown << r.objectName;
-    EXPECT_EQ(shown, QStringList({"RegDescribe", "RegMenu", "HowMakeMoney", "ProfitExample"}));
+    EXPECT_EQ(ShownModalNames(),
+              QStringList({"RegDescribe", "RegMenu", "HowMakeMoney", "ProfitExample"}));
     ASSERT_FALSE(before.isEmpty());
     EXPECT_EQ(afterExample, before);
     EXPECT_EQ(afterExplanation, before) << "the list is unchanged";

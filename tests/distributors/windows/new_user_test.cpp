@@ -4,7 +4,6 @@
 // number is the one the entry wrote.
 #include "auther_control.h"
 #include "enter_dist.h"
-#include "entry_line.h"
 #include "hidden_sequence.h"
 #include "reg_menu.h"
 #include "scheme_fixture.h"
@@ -15,8 +14,6 @@
 #include "ui/modal.h"
 
 #include <QApplication>
-#include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
@@ -31,11 +28,6 @@ protected:
         QApplication::setActiveWindow(window);
         EXPECT_TRUE(QTest::qWaitForWindowActive(window)) << window->objectName().toStdString();
     }
-    static void Type(QWidget* window, char32_t c) {
-        const QString text = QString::fromUcs4(&c, 1);
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
-        QApplication::sendEvent(window->focusWidget(), &press);
-    }
     // Keys go where the focus is, as on a real keyboard.
     static void Keys(QDialog* window, const QString& text) {
         QTest::keyClicks(window->focusWidget(), text);
@@ -49,9 +41,7 @@ TEST_F(NewUserTest, EntersHimselfAndFindsTheOldFirstInTheMaintenanceWindow) {
     WriteList(NumberedEntries());
     const std::string oldFirst =
         ScrambleText(ListFromBytes(folder_.State(ListFileName))[0].NameField);
-    ui::ScopedMessageResponder answer([](const ui::MessageRecord& m) {
-        return m.buttons == ui::MsgButtons::YesNo ? ui::MsgResult::Yes : ui::MsgResult::Ok;
-    });
+    ui::ScopedMessageResponder answer(YesThenOk);
     QString shownCopyNumber;
     QStringList keptItems;
 
@@ -69,9 +59,9 @@ TEST_F(NewUserTest, EntersHimselfAndFindsTheOldFirstInTheMaintenanceWindow) {
             << "the list shows the new distributer at #10";
         EXPECT_EQ(menu->Row(1).name->text(), Field("Name 2\r\nLine 2\r\n", NameFieldWidth));
         clock_ = 50000;
-        Type(menu, AccessKey1);
+        TypeText(menu->focusWidget(), QString::fromUcs4(&AccessKey1, 1));
         clock_ = 50000.4;
-        Type(menu, AccessKey2);
+        TypeText(menu->focusWidget(), QString::fromUcs4(&AccessKey2, 1));
         QCoreApplication::processEvents(); // the maintenance window opens
         Activate(menu);
         Key(menu, Qt::Key_O, Qt::AltModifier);
@@ -94,18 +84,15 @@ TEST_F(NewUserTest, EntersHimselfAndFindsTheOldFirstInTheMaintenanceWindow) {
     ui::QueueModalAction([&](QDialog* shown) {
         auto* maintenance = static_cast<AutherControl*>(shown);
         shownCopyNumber = maintenance->CopyNumber()->text();
-        Find<QPushButton>(maintenance, "ShowKept")->click();
-        for (int i = 0; i < maintenance->KeptDist()->count(); ++i)
-            keptItems << maintenance->KeptDist()->item(i)->data(Qt::UserRole).toString();
+        Click(maintenance, "ShowKept");
+        keptItems = KeptItems(*maintenance);
         maintenance->close();
     });
 
     ShowRegDescribe(nullptr);
 
-    QStringList shown;
-    for (const ui::ModalRecord& r : ui::ShownModals())
-        shown << r.objectName;
-    EXPECT_EQ(shown, QStringList({"RegDescribe", "RegMenu", "EnterDist", "AutherControl"}));
+    EXPECT_EQ(ShownModalNames(),
+              QStringList({"RegDescribe", "RegMenu", "EnterDist", "AutherControl"}));
     QStringList captions;
     for (const ui::MessageRecord& m : ui::ShownMessages())
         captions << m.caption;

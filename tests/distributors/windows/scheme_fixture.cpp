@@ -1,6 +1,13 @@
 #include "scheme_fixture.h"
 
+#include "auther_control.h"
 #include "scheme_text.h"
+#include "ui/modal.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QPushButton>
 
 #include <utility>
 
@@ -34,6 +41,51 @@ std::string ListBytes(const std::vector<Entry>& entries) {
 
 QString Field(const std::string& clear, std::size_t width) {
     return FromStoredText(MakeField(clear, width));
+}
+
+void Click(const QWidget* window, const char* name) {
+    QPushButton* button = Find<QPushButton>(window, QString::fromLatin1(name));
+    ASSERT_NE(button, nullptr);
+    button->click();
+}
+
+QStringList VisibleWindows() {
+    QStringList names;
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) names << w->objectName();
+    return names;
+}
+
+QStringList ShownModalNames() {
+    QStringList names;
+    for (const ui::ModalRecord& r : ui::ShownModals())
+        names << r.objectName;
+    return names;
+}
+
+void TypeText(QWidget* widget, const QString& text) {
+    for (const char32_t c : text.toUcs4()) {
+        const QString one = QString::fromUcs4(&c, 1);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, one);
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, one);
+        QApplication::sendEvent(widget, &release);
+    }
+}
+
+ui::MsgResult YesThenOk(const ui::MessageRecord& m) {
+    return m.buttons == ui::MsgButtons::YesNo ? ui::MsgResult::Yes : ui::MsgResult::Ok;
+}
+
+ui::MsgResult OkToAll(const ui::MessageRecord&) {
+    return ui::MsgResult::Ok;
+}
+
+QStringList KeptItems(const AutherControl& window) {
+    QStringList items;
+    for (int i = 0; i < window.KeptDist()->count(); ++i)
+        items << window.KeptDist()->item(i)->data(Qt::UserRole).toString();
+    return items;
 }
 
 SchemeTest::SchemeTest()

@@ -7,16 +7,22 @@
 #include "dist_files.h"
 #include "scheme_services.h"
 #include "temp_folder.h"
+#include "ui/message_box.h"
 #include "ui_test_support.h"
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <string>
 #include <vector>
 
 class QWidget;
+
+namespace tav::scheme {
+class AutherControl;
+}
 
 // Readable failure messages for texts (CR and LF shown as \r and \n).
 void PrintTo(const QString& text, std::ostream* os);
@@ -38,6 +44,26 @@ std::string ListBytes(const std::vector<Entry>& entries);
 
 // A text as the list shows it: made up to its field's width.
 QString Field(const std::string& clear, std::size_t width);
+
+// Clicks the push button `name` of `window` (a test failure if there is none).
+void Click(const QWidget* window, const char* name);
+
+// The object names of the visible top-level windows.
+QStringList VisibleWindows();
+
+// The object names of the modal windows shown so far, in order.
+QStringList ShownModalNames();
+
+// Types each character as a key with that text, as a keyboard layout does
+// for characters QTest has no key for.
+void TypeText(QWidget* widget, const QString& text);
+
+// Message answers: Yes to a Yes/No question and OK to any other box; OK to every box.
+ui::MsgResult YesThenOk(const ui::MessageRecord& m);
+ui::MsgResult OkToAll(const ui::MessageRecord& m);
+
+// The clear texts of the maintenance window's kept-file list.
+QStringList KeptItems(const AutherControl& window);
 
 class SchemeTest : public ui::testing::UiTest {
 protected:

@@ -2,6 +2,7 @@
 // and "Write Nobody".
 #include "auther_control.h"
 #include "faulty_file_system.h"
+#include "kept_print_lines.h"
 #include "reg_menu.h"
 #include "scheme_fixture.h"
 #include "scheme_text.h"
@@ -31,6 +32,16 @@ std::vector<std::string> GroupLines(const DistRecord& r) {
 
 class AutherControlTest : public SchemeTest {
 protected:
+    // A kept file of 30 groups whose second read fails: only its first
+    // 4096 bytes come in.
+    void KeptFileWhoseSecondReadFails() {
+        std::string kept;
+        for (int i = 0; i < 30; ++i)
+            kept += KeptGroup(Person("P" + std::to_string(i), "Town", "Cash"));
+        folder_.Write(KeptFileName, kept);
+        UseFiles(faulty_);
+        faulty_.Fail(FileOp::Read, 2);
+    }
     std::unique_ptr<AutherControl> Open() {
         auto window = std::make_unique<AutherControl>(nullptr);
         window->show();
@@ -42,6 +53,8 @@ protected:
             texts << FromStoredText(line);
         return texts;
     }
+
+    FaultyFileSystem faulty_;
 };
 
 TEST_F(AutherControlTest, ShowsTheCopyNumberWithoutLeadingBlanks) {
@@ -109,18 +122,12 @@ TEST_F(AutherControlTest, AMissingKeptFileIsToldWhenShowing) {
 }
 
 TEST_F(AutherControlTest, AFailurePartWayKeepsTheLinesShownSoFar) {
-    std::string kept;
-    for (int i = 0; i < 30; ++i)
-        kept += KeptGroup(Person("P" + std::to_string(i), "Town", "Cash"));
-    folder_.Write(KeptFileName, kept);
-    FaultyFileSystem faulty;
-    UseFiles(faulty);
-    faulty.Fail(FileOp::Read, 2); // the first 4096 bytes come in
+    KeptFileWhoseSecondReadFails();
     auto w = Open();
     ui::ScopedMessageResponder answer(OkToAll);
     Click(w.get(), "ShowKept");
     EXPECT_EQ(ui::ShownMessages().size(), 1u);
-    EXPECT_EQ(w->KeptDist()->count(), 4096 / 235 * 4 + 1) << faulty.TraceText();
+    EXPECT_EQ(w->KeptDist()->count(), 4096 / 235 * 4 + 1) << faulty_.TraceText();
     EXPECT_EQ(KeptItems(*w)[0], Clear(GroupLines(Person("P0", "Town", "Cash")))[0]);
 }
 
@@ -200,38 +207,23 @@ protected:
         if (QString(TAVCALC_PDFTOTEXT).isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
         ASSERT_TRUE(dir_.isValid());
     }
-    // The text of the PDF, one line each, without trailing blanks.
-    QStringList PrintedLines(bool keepEmpty = false) const {
+    // "Print Kept Dist" into the PDF.
+    void PrintToPdf(const AutherControl& w) {
+        ui::ScopedPrintToFile toFile(pdf_);
+        Click(&w, "Command1");
+    }
+    // The text of the PDF as pdftotext lays it out.
+    QString PdfText() const {
         QProcess p;
         p.start(QString(TAVCALC_PDFTOTEXT), {"-layout", "-enc", "UTF-8", pdf_, "-"});
         EXPECT_TRUE(p.waitForFinished(30000));
         EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-        QStringList lines;
-        // A form feed starts each page after the first.
-        const QString text = QString::fromUtf8(p.readAllStandardOutput()).remove('\f');
-        for (QString line : text.split('\n')) {
-            while (line.endsWith(' '))
-                line.chop(1);
-            if (keepEmpty || !line.isEmpty()) lines << line;
-        }
-        return lines;
-    }
-    QString Printed() const {
-        QProcess p;
-        p.start(QString(TAVCALC_PDFTOTEXT), {"-layout", "-enc", "UTF-8", pdf_, "-"});
-        p.waitForFinished(30000);
         return QString::fromUtf8(p.readAllStandardOutput());
     }
-    // What a kept file's lines print as: each line break starts a new line.
-    static QStringList Expected(const std::vector<std::string>& lines) {
-        QStringList expected;
-        for (const std::string& line : lines)
-            for (QString part : FromStoredText(line).split("\r\n")) {
-                while (part.endsWith(' '))
-                    part.chop(1);
-                if (!part.isEmpty()) expected << part;
-            }
-        return expected;
+    // The lines of a PDF's text, without trailing blanks or empty lines; a
+    // form feed starts each page after the first.
+    static QStringList Lines(QString text) {
+        return NonEmptyLines(text.remove('\f'), QStringLiteral("\n"));
     }
 
     QTemporaryDir dir_;
@@ -243,18 +235,17 @@ TEST_F(PrintKeptTest, PrintsEveryLineOfTheKeptFileInClear) {
     folder_.Write(KeptFileName,
                   KeptMarkerLine() + KeptGroup(PlaceholderRecord()) + KeptGroup(jose));
     auto w = Open();
-    {
-        ui::ScopedPrintToFile toFile(pdf_);
-        Click(w.get(), "Command1");
-    }
+    PrintToPdf(*w);
     EXPECT_TRUE(ui::ShownMessages().empty());
     std::vector<std::string> lines = {"===NEW FILE==="};
     for (const DistRecord& r : {PlaceholderRecord(), jose})
         for (const std::string& line : GroupLines(r))
             lines.push_back(line);
-    EXPECT_EQ(PrintedLines(), Expected(lines));
-    EXPECT_EQ(PrintedLines()[0], "===NEW FILE===") << "no heading";
-    EXPECT_TRUE(PrintedLines().contains(QString::fromUtf8("Name: Jos\u00E9 M\u00FCller")));
+    const QStringList printed = Lines(PdfText());
+    EXPECT_EQ(printed, PrintedKeptLines(lines));
+    ASSERT_FALSE(printed.isEmpty());
+    EXPECT_EQ(printed[0], "===NEW FILE===") << "no heading";
+    EXPECT_TRUE(printed.contains(QString::fromUtf8("Name: Jos\u00E9 M\u00FCller")));
 }
 
 TEST_F(PrintKeptTest, ALongKeptFileContinuesOnNewPages) {
@@ -268,33 +259,25 @@ TEST_F(PrintKeptTest, ALongKeptFileContinuesOnNewPages) {
     }
     folder_.Write(KeptFileName, kept);
     auto w = Open();
-    {
-        ui::ScopedPrintToFile toFile(pdf_);
-        Click(w.get(), "Command1");
-    }
-    EXPECT_EQ(PrintedLines(), Expected(lines));
-    EXPECT_GE(Printed().count('\f'), 2) << "more than one page";
+    PrintToPdf(*w);
+    const QString text = PdfText();
+    EXPECT_EQ(Lines(text), PrintedKeptLines(lines));
+    EXPECT_GE(text.count('\f'), 2) << "more than one page";
 }
 
 TEST_F(PrintKeptTest, AnEmptyKeptFilePrintsAnEmptyDocument) {
     folder_.Write(KeptFileName, "");
     auto w = Open();
-    {
-        ui::ScopedPrintToFile toFile(pdf_);
-        Click(w.get(), "Command1");
-    }
+    PrintToPdf(*w);
     EXPECT_TRUE(ui::ShownMessages().empty());
     ASSERT_TRUE(QFile::exists(pdf_));
-    EXPECT_TRUE(PrintedLines().isEmpty());
+    EXPECT_TRUE(Lines(PdfText()).isEmpty());
 }
 
 TEST_F(PrintKeptTest, AMissingKeptFileSaysWhyInThePlatformsWords) {
     auto w = Open();
     ui::ScopedMessageResponder answer(OkToAll);
-    {
-        ui::ScopedPrintToFile toFile(pdf_);
-        Click(w.get(), "Command1");
-    }
+    PrintToPdf(*w);
     ASSERT_EQ(ui::ShownMessages().size(), 1u);
     EXPECT_EQ(ui::ShownMessages()[0].text,
               "Error in printing the kept distributers list file ! (No such file or directory)");
@@ -328,24 +311,17 @@ TEST_F(PrintKeptTest, APrinterThatCannotStartTheDocumentSaysWhy) {
 }
 
 TEST_F(PrintKeptTest, AReadFailurePartWayPrintsWhatWasReadAndSaysWhy) {
-    std::string kept;
-    for (int i = 0; i < 30; ++i)
-        kept += KeptGroup(Person("P" + std::to_string(i), "Town", "Cash"));
-    folder_.Write(KeptFileName, kept);
-    FaultyFileSystem faulty;
-    UseFiles(faulty);
-    faulty.Fail(FileOp::Read, 2);
+    KeptFileWhoseSecondReadFails();
     auto w = Open();
     ui::ScopedMessageResponder answer(OkToAll);
-    {
-        ui::ScopedPrintToFile toFile(pdf_);
-        Click(w.get(), "Command1");
-    }
+    PrintToPdf(*w);
     ASSERT_EQ(ui::ShownMessages().size(), 1u);
     EXPECT_EQ(ui::ShownMessages()[0].text,
               "Error in printing the kept distributers list file ! (Input/output error)");
-    EXPECT_EQ(PrintedLines().first(), "Name: P0");
-    EXPECT_FALSE(PrintedLines().contains("Name: P29"));
+    const QStringList printed = Lines(PdfText());
+    ASSERT_FALSE(printed.isEmpty());
+    EXPECT_EQ(printed.first(), "Name: P0");
+    EXPECT_FALSE(printed.contains("Name: P29"));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 // and prints. Any message box is a failure: its text goes to stderr.
 #include "auther_control.h"
 #include "dist_files.h"
+#include "kept_print_lines.h"
 #include "scheme_services.h"
 #include "scheme_text.h"
 #include "ui/app_style.h"
@@ -53,14 +54,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "kept_print_probe: cannot write the kept file\n");
         return 1;
     }
-    QStringList expected;
-    for (const std::string& line :
-         tav::ReadKeptLines({&tav::RealFileSystem(), folder.path().toStdString()}).lines)
-        for (QString part : tav::scheme::FromStoredText(line).split(QStringLiteral("\r\n"))) {
-            while (part.endsWith(QLatin1Char(' ')))
-                part.chop(1);
-            if (!part.isEmpty()) expected << part;
-        }
+    const QStringList expected = tav::scheme::testing::PrintedKeptLines(
+        tav::ReadKeptLines({&tav::RealFileSystem(), folder.path().toStdString()}).lines);
     if (!WriteFile(folder.filePath(QStringLiteral("expected.txt")),
                    (expected.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8())) {
         std::fprintf(stderr, "kept_print_probe: cannot write expected.txt\n");

@@ -46,7 +46,9 @@ void GraphWindow::Connect() {
     connect(StartBtn, &QPushButton::clicked, this, &GraphWindow::StartPlot);
     connect(EditBtn, &QPushButton::clicked, this, &GraphWindow::EditClicked);
     connect(ClrGr, &QPushButton::clicked, this, &GraphWindow::ClearClicked);
-    connect(MarksOpt, &QAbstractButton::clicked, this, &GraphWindow::MarksClicked);
+    // Toggling "&Marks" erases the plot, as "&Clear" does, and redraws the axes
+    // with or without ticks.
+    connect(MarksOpt, &QAbstractButton::clicked, this, &GraphWindow::ClearClicked);
     connect(DefaultBtn, &QPushButton::clicked, this, &GraphWindow::DefaultClicked);
 }
 
@@ -146,11 +148,6 @@ void GraphWindow::ClearClicked() {
     Gr->Clear();
     DrawAxes();
     FocusGr();
-}
-
-void GraphWindow::MarksClicked() {
-    ClearClicked();
-    DrawAxes();
 }
 
 void GraphWindow::DefaultClicked() {

@@ -71,7 +71,6 @@ private:
 
     void EditClicked();
     void ClearClicked();
-    void MarksClicked();
     void DefaultClicked();
     void FocusGr();
 

@@ -20,6 +20,7 @@ namespace {
 
 using rules::Group;
 using rules::ListOf;
+using rules::Nobodies;
 using rules::PersonNo;
 using rules::Record;
 
@@ -97,18 +98,9 @@ Result WriteNumber(const DistFolder& where) {
     return {o.done, o.reason, false};
 }
 
+// A kept file one byte longer than the longest an insertion still appends to.
 std::string KeptBeyondTheLimit() {
-    std::string bytes;
-    for (int n = 0; bytes.size() <= 90000; ++n)
-        bytes += Group(PersonNo(n % 50));
-    return bytes;
-}
-
-std::string Nobodies(int count) {
-    std::string out;
-    for (int n = 0; n < count; ++n)
-        out += Record(rules::Nobody());
-    return out;
+    return rules::KeptOfLength(90001);
 }
 
 std::vector<MatrixCase> Cases() {

@@ -65,11 +65,26 @@ inline std::string ListOf(int first, int last) {
     return out;
 }
 
-inline std::string NobodyList() {
+// `count` placeholder records in a row.
+inline std::string Nobodies(int count) {
     std::string out;
-    for (int n = 0; n < 10; ++n)
+    for (int n = 0; n < count; ++n)
         out += Record(Nobody());
     return out;
+}
+
+inline std::string NobodyList() {
+    return Nobodies(10);
+}
+
+// Kept-file bytes of a given length, groups of distinct persons cut where the
+// length ends; what they hold does not matter to the tests that use them.
+inline std::string KeptOfLength(std::size_t length) {
+    std::string bytes;
+    while (bytes.size() < length)
+        bytes += Group(PersonNo(static_cast<int>(bytes.size() % 97)));
+    bytes.resize(length);
+    return bytes;
 }
 
 } // namespace tav::rules

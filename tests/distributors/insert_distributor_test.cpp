@@ -10,29 +10,15 @@ namespace tav {
 namespace {
 
 using rules::Group;
+using rules::KeptOfLength;
 using rules::ListOf;
+using rules::Nobodies;
 using rules::Person;
 using rules::PersonNo;
 using rules::Record;
 
 InsertOutcome Insert(const TempFolder& dir, const Person& p) {
     return InsertDistributor(p.name, p.addr, p.pay, dir.Folder());
-}
-
-std::string Nobodies(int count) {
-    std::string out;
-    for (int n = 0; n < count; ++n)
-        out += Record(rules::Nobody());
-    return out;
-}
-
-// Kept-file bytes of a given length; what they hold does not matter here.
-std::string KeptOfLength(std::size_t length) {
-    std::string bytes;
-    while (bytes.size() < length)
-        bytes += Group(PersonNo(static_cast<int>(bytes.size() % 97)));
-    bytes.resize(length);
-    return bytes;
 }
 
 TEST(InsertDistributor, MovesEverybodyUpAndLogsTheLeavingFirst) {

@@ -150,9 +150,7 @@ TEST_F(AutherControlTest, WriteNobodyResetsTheListSilentlyAndLeavesTheOtherFiles
     ASSERT_EQ(ui::ShownModals().size(), 1u);
     EXPECT_TRUE(ui::ShownMessages().empty()) << "no confirmation and no message";
 
-    DistList nobody;
-    nobody.fill(PlaceholderRecord());
-    EXPECT_EQ(folder_.State(ListFileName), ListFileBytes(nobody, {}));
+    EXPECT_EQ(folder_.State(ListFileName), ListBytes({})) << "ten placeholders";
     EXPECT_EQ(folder_.State(KeptFileName), kept);
     EXPECT_EQ(folder_.State(CopyNumberFileName), "x\r\n");
     EXPECT_EQ(menu.Row(1).name->text(), Field("Name 1\r\nLine 1\r\n", NameFieldWidth))

@@ -123,12 +123,11 @@ void GraphWindow::StartPlot() {
     FocusGr();
     ApplyRanges();
     if (link_->ExpressionText().empty()) return;
-    bool PlotFailed = false;
-    {
+    const bool PlotFailed = [this] {
         BusyCursor hourglass;
         const int StepCount = StepCountFor(pixelWidth_, RoughOpt->isChecked());
-        PlotFunction(link_->ExpressionText(), *Gr, StepCount, PlotFailed);
-    }
+        return PlotFunction(link_->ExpressionText(), *Gr, StepCount);
+    }();
     if (PlotFailed) {
         hide();
         const Engine& engine = SharedEngine();

@@ -5,7 +5,6 @@
 #include "ui/drawing_area.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <optional>
 
 namespace tav {
@@ -53,10 +52,8 @@ bool DrawAxes(ui::DrawingArea& Gr, bool marks) {
     return fits;
 }
 
-void PlotFunction(std::string_view expression, ui::DrawingArea& Gr, int StepCount,
-                  bool& PlotFailed) {
-    PlotFailed = false;
-    if (StepCount < 1) return;
+bool PlotFunction(std::string_view expression, ui::DrawingArea& Gr, int StepCount) {
+    if (StepCount < 1) return false;
     Engine& engine = SharedEngine();
     SingleFaultBox oneBox(engine);
 
@@ -81,13 +78,12 @@ void PlotFunction(std::string_view expression, ui::DrawingArea& Gr, int StepCoun
                     if (plotted == 0) Gr.Refresh();
                 }
             }
-            PlotFailed = false;
         } else if (IsInputError(engine.ErrCode)) {
-            PlotFailed = true;
             Gr.Clear();
-            return;
+            return true;
         }
     }
+    return false;
 }
 
 int StepCountFor(int pixelWidth, bool rough) {

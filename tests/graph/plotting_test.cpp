@@ -60,10 +60,9 @@ protected:
     }
     std::vector<Op> Points() const { return Of(Op::Kind::Point); }
 
+    // True when the plot failed.
     bool Plot(const std::string& expression, int steps = 499) {
-        bool failed = false;
-        PlotFunction(expression, *area, steps, failed);
-        return failed;
+        return PlotFunction(expression, *area, steps);
     }
 
     // Pixel (column, row) of user point (x, y).

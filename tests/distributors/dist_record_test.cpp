@@ -19,16 +19,14 @@ TEST(ScrambleText, IsItsOwnInverseOverAllBytes) {
     const std::string all = AllBytes();
     const std::string scrambled = ScrambleText(all);
     ASSERT_EQ(scrambled.size(), 256u);
+    EXPECT_EQ(scrambled, rules::Scr(all));
     EXPECT_EQ(ScrambleText(scrambled), all);
     EXPECT_EQ(ScrambleText(""), "");
     // Every byte maps onto a byte, and onto a different one each: nothing is
     // lost in the stored form.
     std::set<unsigned char> images;
-    for (int b = 0; b < 256; ++b) {
-        const int image = static_cast<unsigned char>(scrambled[static_cast<std::size_t>(b)]);
-        EXPECT_EQ(image, (ScrambleConstant - b + 256) % 256) << b;
-        images.insert(static_cast<unsigned char>(image));
-    }
+    for (const char c : scrambled)
+        images.insert(static_cast<unsigned char>(c));
     EXPECT_EQ(images.size(), 256u);
 }
 

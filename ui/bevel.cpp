@@ -25,6 +25,14 @@ QRect DrawBevel(QPainter& painter, const QRect& rect, Bevel bevel, int width, QC
     return r;
 }
 
+QRect DrawSunken(QPainter& painter, const QRect& rect, int width) {
+    for (int i = 0; i < width; ++i) {
+        painter.fillRect(QRect(rect.left(), rect.top() + i, rect.width(), 1), kButtonShadow);
+        painter.fillRect(QRect(rect.left() + i, rect.top(), 1, rect.height()), kButtonShadow);
+    }
+    return rect.adjusted(width, width, -width, -width);
+}
+
 void DrawOutline(QPainter& painter, const QRect& rect, const QColor& color) {
     if (rect.isEmpty()) return;
     painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), 1), color);
@@ -35,8 +43,8 @@ void DrawOutline(QPainter& painter, const QRect& rect, const QColor& color) {
 
 void DrawCaption(QPainter& painter, const QRect& rect, int flags, const QString& text,
                  const QColor& color, CaptionEffect effect) {
-    const QColor light(255, 255, 255);
-    const QColor dark(128, 128, 128);
+    const QColor light = kButtonHighlight;
+    const QColor dark = kButtonShadow;
     painter.save();
     auto at = [&](int dx, int dy, const QColor& c) {
         painter.setPen(c);
@@ -61,9 +69,9 @@ void DrawCaption(QPainter& painter, const QRect& rect, int flags, const QString&
 
 void DrawEtchedCaption(QPainter& painter, const QRect& rect, int flags, const QString& text) {
     painter.save();
-    painter.setPen(QColor(255, 255, 255));
+    painter.setPen(kButtonHighlight);
     painter.drawText(rect.translated(1, 1), flags, text);
-    painter.setPen(QColor(128, 128, 128));
+    painter.setPen(kButtonShadow);
     painter.drawText(rect, flags, text);
     painter.restore();
 }

@@ -3,6 +3,8 @@
 // grey at the bottom and right; an inset edge is the other way round.
 #pragma once
 
+#include "ui/colors.h"
+
 #include <QColor>
 #include <QRect>
 #include <QString>
@@ -21,7 +23,11 @@ enum class CaptionEffect { None, RaisedLight, RaisedHeavy, InsetLight, InsetHeav
 // Draws `width` rings of bevel just inside `rect` and returns the rectangle
 // left inside them.
 QRect DrawBevel(QPainter& painter, const QRect& rect, Bevel bevel, int width,
-                QColor highlight = QColor(255, 255, 255), QColor shadow = QColor(128, 128, 128));
+                QColor highlight = kButtonHighlight, QColor shadow = kButtonShadow);
+
+// The pressed look of a face: `width` rows of shadow at the top and the left
+// only. Returns the rectangle left inside the `width` rings.
+QRect DrawSunken(QPainter& painter, const QRect& rect, int width);
 
 // A one-pixel rectangle outline just inside `rect`.
 void DrawOutline(QPainter& painter, const QRect& rect, const QColor& color);
@@ -35,6 +41,6 @@ void DrawCaption(QPainter& painter, const QRect& rect, int flags, const QString&
 void DrawEtchedCaption(QPainter& painter, const QRect& rect, int flags, const QString& text);
 
 // A dotted focus rectangle (every other pixel), just inside `rect`.
-void DrawFocusRect(QPainter& painter, const QRect& rect, const QColor& color = QColor(0, 0, 0));
+void DrawFocusRect(QPainter& painter, const QRect& rect, const QColor& color = kBlack);
 
 } // namespace tav::ui

@@ -15,7 +15,7 @@ constexpr int kCaptionFlags = Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextW
 Button3D::Button3D(QWidget* parent) : Button3D(QString(), parent) {}
 
 Button3D::Button3D(const QString& caption, QWidget* parent)
-    : QPushButton(caption, parent), captionColor_(kBlack), face_(kButtonFace) {
+    : QPushButton(caption, parent), captionColor_(kBlack) {
     // The design places every button itself; no style margins or minimums.
     setMinimumSize(0, 0);
     setAutoDefault(false);
@@ -33,11 +33,6 @@ void Button3D::SetBevelWidth(int pixels) {
 
 void Button3D::SetCaptionEffect(CaptionEffect effect) {
     effect_ = effect;
-    update();
-}
-
-void Button3D::SetFaceColor(const QColor& color) {
-    face_ = color;
     update();
 }
 
@@ -77,19 +72,11 @@ void Button3D::paintEvent(QPaintEvent*) {
         DrawOutline(painter, r, kBlack);
         r.adjust(1, 1, -1, -1);
     }
-    painter.fillRect(r, face_);
+    painter.fillRect(r, kButtonFace);
 
-    QRect inside;
-    if (pressed) {
-        // Pressed: the face sinks; only a shadow at the top and left remains.
-        for (int i = 0; i < bevelWidth_; ++i) {
-            painter.fillRect(QRect(r.left(), r.top() + i, r.width(), 1), kButtonShadow);
-            painter.fillRect(QRect(r.left() + i, r.top(), 1, r.height()), kButtonShadow);
-        }
-        inside = r.adjusted(bevelWidth_, bevelWidth_, -bevelWidth_, -bevelWidth_);
-    } else {
-        inside = DrawBevel(painter, r, Bevel::Raised, bevelWidth_, kButtonHighlight, kButtonShadow);
-    }
+    // Pressed: the face sinks; only a shadow at the top and left remains.
+    const QRect inside = pressed ? DrawSunken(painter, r, bevelWidth_)
+                                 : DrawBevel(painter, r, Bevel::Raised, bevelWidth_);
 
     const QRect textRect = pressed ? inside.translated(1, 1) : inside;
     painter.setFont(font());

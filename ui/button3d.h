@@ -31,9 +31,6 @@ public:
     void SetBevelWidth(int pixels);
     int BevelWidth() const { return bevelWidth_; }
     void SetCaptionEffect(CaptionEffect effect);
-    CaptionEffect CaptionEffectStyle() const { return effect_; }
-    void SetFaceColor(const QColor& color);
-    QColor FaceColor() const { return face_; }
 
     QSize sizeHint() const override;
 
@@ -44,7 +41,6 @@ protected:
 
 private:
     QColor captionColor_;
-    QColor face_;
     int bevelWidth_ = 2;
     CaptionEffect effect_ = CaptionEffect::None;
 };

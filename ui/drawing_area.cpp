@@ -83,16 +83,15 @@ bool DrawingArea::SetScale(float left, float top, float width, float height) {
     top_ = top;
     width_ = width;
     height_ = height;
-    userScale_ = true;
     return true;
 }
 
 float DrawingArea::ScaleWidth() const {
-    return userScale_ ? width_ : static_cast<float>(PixelWidth());
+    return HasUserScale() ? width_ : static_cast<float>(PixelWidth());
 }
 
 float DrawingArea::ScaleHeight() const {
-    return userScale_ ? height_ : static_cast<float>(PixelHeight());
+    return HasUserScale() ? height_ : static_cast<float>(PixelHeight());
 }
 
 int DrawingArea::PixelWidth() const {
@@ -108,7 +107,7 @@ QRect DrawingArea::InsideRect() const {
 }
 
 QTransform DrawingArea::UserToPixel() const {
-    if (!userScale_) return QTransform();
+    if (!HasUserScale()) return QTransform();
     const double sx = PixelWidth() / static_cast<double>(width_);
     const double sy = PixelHeight() / static_cast<double>(height_);
     return QTransform(sx, 0, 0, sy, -static_cast<double>(left_) * sx,

@@ -102,9 +102,11 @@ private:
     void MarkDirty(const QRect& cells);
     void FlushDirty();
 
+    // SetScale never takes a zero width, so width 0 means no scale was set.
+    bool HasUserScale() const { return width_ != 0; }
+
     QColor back_;
     float left_ = 0, top_ = 0, width_ = 0, height_ = 0;
-    bool userScale_ = false;
     mutable QImage image_;
     QRect dirty_; // logical pixels of the inside, not yet shown
     bool flushQueued_ = false;

@@ -101,13 +101,6 @@ QStringList SubstituteCandidates(const QString& designName) {
     return {};
 }
 
-QStringList DesignFontNames() {
-    QStringList names;
-    for (const FontRule& rule : Rules())
-        names << QString::fromLatin1(rule.designName);
-    return names;
-}
-
 void InstallFontSubstitutes() {
     QStringList& unchecked = UncheckedNames();
     unchecked.clear();

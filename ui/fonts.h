@@ -28,7 +28,4 @@ void InstallFontSubstitutes();
 // The faces tried for a design name, in order of preference.
 QStringList SubstituteCandidates(const QString& designName);
 
-// The design names this layer knows.
-QStringList DesignFontNames();
-
 } // namespace tav::ui

@@ -19,11 +19,6 @@ void Frame3D::SetCaptionColor(const QColor& color) {
     update();
 }
 
-void Frame3D::SetShadow(Shadow shadow) {
-    shadow_ = shadow;
-    update();
-}
-
 void Frame3D::SetBackColor(const QColor& color) {
     back_ = color;
     update();
@@ -36,13 +31,10 @@ void Frame3D::paintEvent(QPaintEvent*) {
     const QFontMetrics metrics = painter.fontMetrics();
     const int top = caption_.isEmpty() ? 0 : metrics.height() / 2;
 
-    // Etched: a grey line with a white one just below and right of it;
-    // raised swaps the two.
-    const QColor first = shadow_ == Shadow::Inset ? kButtonShadow : kButtonHighlight;
-    const QColor second = shadow_ == Shadow::Inset ? kButtonHighlight : kButtonShadow;
+    // Etched: a grey line with a white one just below and right of it.
     const QRect outer(0, top, width() - 1, height() - top - 1);
-    DrawOutline(painter, outer.translated(1, 1), second);
-    DrawOutline(painter, outer, first);
+    DrawOutline(painter, outer.translated(1, 1), kButtonHighlight);
+    DrawOutline(painter, outer, kButtonShadow);
 
     if (caption_.isEmpty()) return;
     const QRect textRect(8, 0, width() - 16, metrics.height());

@@ -14,16 +14,12 @@ namespace tav::ui {
 class Frame3D : public QWidget {
     Q_OBJECT
 public:
-    enum class Shadow { Inset, Raised };
-
     explicit Frame3D(QWidget* parent = nullptr);
 
     void SetCaption(const QString& caption);
     QString Caption() const { return caption_; }
     void SetCaptionColor(const QColor& color);
     QColor CaptionColor() const { return captionColor_; }
-    void SetShadow(Shadow shadow);
-    Shadow ShadowStyle() const { return shadow_; }
     // Light grey by default; an invalid colour leaves the background to the parent.
     void SetBackColor(const QColor& color);
     QColor BackColor() const { return back_; }
@@ -35,7 +31,6 @@ private:
     QString caption_;
     QColor captionColor_;
     QColor back_;
-    Shadow shadow_ = Shadow::Inset;
 };
 
 } // namespace tav::ui

@@ -27,17 +27,11 @@ void LineShape::SetDotted(bool dotted) {
     update();
 }
 
-void LineShape::SetLineWidth(int pixels) {
-    width_ = qMax(1, pixels);
-    UpdateGeometry();
-}
-
 void LineShape::UpdateGeometry() {
-    // Pixel (x, y) of the line is the square from (x, y) to (x + 1, y + 1);
-    // a wider line grows to the right and down.
+    // Pixel (x, y) of the line is the square from (x, y) to (x + 1, y + 1).
     const int left = qMin(line_.x1(), line_.x2());
     const int top = qMin(line_.y1(), line_.y2());
-    setGeometry(left, top, qAbs(line_.dx()) + width_, qAbs(line_.dy()) + width_);
+    setGeometry(left, top, qAbs(line_.dx()) + 1, qAbs(line_.dy()) + 1);
     update();
 }
 
@@ -54,12 +48,12 @@ void LineShape::paintEvent(QPaintEvent*) {
         const int count = qMax(qAbs(line_.dx()), qAbs(line_.dy())) + 1;
         QPoint p = a;
         for (int i = 0; i < count; ++i, p += step)
-            if (!dotted_ || i % 2 == 0) painter.fillRect(QRect(p, QSize(width_, width_)), color_);
+            if (!dotted_ || i % 2 == 0) painter.fillRect(QRect(p, QSize(1, 1)), color_);
         return;
     }
     // Aliased like the design's lines: a one-pixel pen sets exactly the
     // pixels from a to b.
-    QPen pen(color_, width_, Qt::SolidLine, Qt::SquareCap);
+    QPen pen(color_, 1, Qt::SolidLine, Qt::SquareCap);
     if (dotted_) pen.setDashPattern({1.0, 1.0}); // one on, one off
     painter.setPen(pen);
     painter.drawLine(a, b);

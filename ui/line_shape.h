@@ -1,5 +1,5 @@
 // A straight line from (x1, y1) to (x2, y2), in twips inside its parent,
-// solid or dotted, one or more pixels wide. It takes no mouse events. The
+// solid or dotted, one pixel wide. It takes no mouse events. The
 // widget covers only the line's bounding box.
 //
 //   auto* rule = new LineShape(panel);
@@ -26,8 +26,6 @@ public:
     QColor Color() const { return color_; }
     void SetDotted(bool dotted);
     bool Dotted() const { return dotted_; }
-    void SetLineWidth(int pixels);
-    int LineWidth() const { return width_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -38,7 +36,6 @@ private:
     QLine line_;
     QColor color_;
     bool dotted_ = false;
-    int width_ = 1;
 };
 
 } // namespace tav::ui

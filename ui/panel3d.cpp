@@ -13,18 +13,8 @@ void Panel3D::SetBevelOuter(Bevel bevel) {
     update();
 }
 
-void Panel3D::SetBevelInner(Bevel bevel) {
-    inner_ = bevel;
-    update();
-}
-
 void Panel3D::SetBevelWidth(int pixels) {
     bevelWidth_ = qMax(0, pixels);
-    update();
-}
-
-void Panel3D::SetBorderWidth(int pixels) {
-    borderWidth_ = qMax(0, pixels);
     update();
 }
 
@@ -58,17 +48,10 @@ void Panel3D::SetCaptionEffect(CaptionEffect effect) {
     update();
 }
 
-void Panel3D::SetWordWrap(bool on) {
-    wordWrap_ = on;
-    update();
-}
-
 QRect Panel3D::InnerRect() const {
     QRect r = rect();
     if (outline_) r.adjust(1, 1, -1, -1);
     if (outer_ != Bevel::None) r.adjust(bevelWidth_, bevelWidth_, -bevelWidth_, -bevelWidth_);
-    r.adjust(borderWidth_, borderWidth_, -borderWidth_, -borderWidth_);
-    if (inner_ != Bevel::None) r.adjust(bevelWidth_, bevelWidth_, -bevelWidth_, -bevelWidth_);
     return r;
 }
 
@@ -81,15 +64,13 @@ void Panel3D::paintEvent(QPaintEvent*) {
         r.adjust(1, 1, -1, -1);
     }
     r = DrawBevel(painter, r, outer_, bevelWidth_);
-    r.adjust(borderWidth_, borderWidth_, -borderWidth_, -borderWidth_);
-    r = DrawBevel(painter, r, inner_, bevelWidth_);
     if (caption_.isEmpty()) return;
     painter.setFont(font());
     painter.setClipRect(r);
     // A little air between the bevel and a caption that touches an edge.
     const QRect text = r.adjusted(1, 0, -1, 0);
-    DrawCaption(painter, text, static_cast<int>(alignment_) | (wordWrap_ ? Qt::TextWordWrap : 0),
-                caption_, isEnabled() ? captionColor_ : kGrey, effect_);
+    DrawCaption(painter, text, static_cast<int>(alignment_), caption_,
+                isEnabled() ? captionColor_ : kGrey, effect_);
 }
 
 } // namespace tav::ui

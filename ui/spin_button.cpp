@@ -110,12 +110,10 @@ void SpinButton::paintEvent(QPaintEvent*) {
         DrawOutline(painter, r, kBlack);
         r.adjust(1, 1, -1, -1);
         painter.fillRect(r, kButtonFace);
-        if (sunk) {
-            painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), kButtonShadow);
-            painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), kButtonShadow);
-        } else {
+        if (sunk)
+            DrawSunken(painter, r, 1);
+        else
             DrawBevel(painter, r, Bevel::Raised, 1, kButtonHighlight, kButtonShadow);
-        }
         // A solid triangle, 2n - 1 pixels wide and n rows high.
         const int n = qMax(1, qMin((r.width() - 2) / 2, (r.height() - 2) / 2));
         const QColor ink = isEnabled() ? kBlack : kButtonShadow;

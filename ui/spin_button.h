@@ -16,8 +16,6 @@ namespace tav::ui {
 
 class SpinButton : public QWidget {
     Q_OBJECT
-    Q_PROPERTY(int initialDelay READ InitialDelay WRITE SetInitialDelay)
-    Q_PROPERTY(int repeatInterval READ RepeatInterval WRITE SetRepeatInterval)
 public:
     enum class Arrow { None, Up, Down };
 

@@ -31,11 +31,6 @@ void ResetBeepCount() {
     beeps = 0;
 }
 
-ScopedBeepHook::ScopedBeepHook(std::function<void()> hook)
-    : previous_(std::exchange(Hook(), std::move(hook))) {}
-
-ScopedBeepHook::~ScopedBeepHook() {
-    Hook() = std::move(previous_);
-}
+ScopedBeepHook::ScopedBeepHook(std::function<void()> hook) : hook_(Hook(), std::move(hook)) {}
 
 } // namespace tav::ui

@@ -5,6 +5,8 @@
 //   EXPECT_EQ(BeepCount(), 1);
 #pragma once
 
+#include "ui/scoped_value.h"
+
 #include <functional>
 
 namespace tav::ui {
@@ -19,12 +21,9 @@ void ResetBeepCount();
 class ScopedBeepHook {
 public:
     explicit ScopedBeepHook(std::function<void()> hook);
-    ~ScopedBeepHook();
-    ScopedBeepHook(const ScopedBeepHook&) = delete;
-    ScopedBeepHook& operator=(const ScopedBeepHook&) = delete;
 
 private:
-    std::function<void()> previous_;
+    ScopedValue<std::function<void()>> hook_;
 };
 
 } // namespace tav::ui

@@ -24,9 +24,6 @@ public:
     void SetBackColor(const QColor& color);
     QColor BackColor() const { return back_; }
 
-    // Where the box is drawn (for tests and for hit areas).
-    QRect BoxRect() const;
-
     QSize sizeHint() const override;
 
 protected:
@@ -34,6 +31,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Where the box is drawn: at the left, centred vertically.
+    QRect BoxRect() const;
+
     QColor captionColor_;
     QColor back_;
 };

@@ -20,10 +20,6 @@ QString AskSaveFileName(QWidget* parent, const QString& caption, const QString& 
 
 ScopedSaveFileNameResponder::ScopedSaveFileNameResponder(
     std::function<QString(const QString&)> responder)
-    : previous_(std::exchange(Responder(), std::move(responder))) {}
-
-ScopedSaveFileNameResponder::~ScopedSaveFileNameResponder() {
-    Responder() = std::move(previous_);
-}
+    : responder_(Responder(), std::move(responder)) {}
 
 } // namespace tav::ui

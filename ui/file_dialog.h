@@ -3,6 +3,8 @@
 //   ScopedSaveFileNameResponder name([&](const QString&) { return path; });
 #pragma once
 
+#include "ui/scoped_value.h"
+
 #include <QString>
 
 #include <functional>
@@ -19,12 +21,9 @@ QString AskSaveFileName(QWidget* parent, const QString& caption, const QString& 
 class ScopedSaveFileNameResponder {
 public:
     explicit ScopedSaveFileNameResponder(std::function<QString(const QString& caption)> responder);
-    ~ScopedSaveFileNameResponder();
-    ScopedSaveFileNameResponder(const ScopedSaveFileNameResponder&) = delete;
-    ScopedSaveFileNameResponder& operator=(const ScopedSaveFileNameResponder&) = delete;
 
 private:
-    std::function<QString(const QString&)> previous_;
+    ScopedValue<std::function<QString(const QString&)>> responder_;
 };
 
 } // namespace tav::ui

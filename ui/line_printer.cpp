@@ -1,5 +1,7 @@
 #include "ui/line_printer.h"
 
+#include "ui/app_title.h"
+
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -54,7 +56,7 @@ bool LinePrinter::Begin() {
         if (info.isNull()) return Fail(QStringLiteral("no default printer is set"));
         printer_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     }
-    printer_->setDocName(QStringLiteral("Tav Calc"));
+    printer_->setDocName(QString::fromLatin1(kAppTitle));
     painter_ = std::make_unique<QPainter>();
     if (!painter_->begin(printer_.get())) {
         painter_.reset();
@@ -116,21 +118,8 @@ bool LinePrinter::End() {
 }
 
 ScopedPrintToFile::ScopedPrintToFile(const QString& pdfPath)
-    : previousMode_(std::exchange(CurrentTarget().mode, kToFile)),
-      previousPath_(std::exchange(CurrentTarget().path, pdfPath)) {}
+    : mode_(CurrentTarget().mode, kToFile), path_(CurrentTarget().path, pdfPath) {}
 
-ScopedPrintToFile::~ScopedPrintToFile() {
-    CurrentTarget().mode = previousMode_;
-    CurrentTarget().path = previousPath_;
-}
-
-ScopedNoDefaultPrinter::ScopedNoDefaultPrinter()
-    : previousMode_(std::exchange(CurrentTarget().mode, kNoPrinter)),
-      previousPath_(CurrentTarget().path) {}
-
-ScopedNoDefaultPrinter::~ScopedNoDefaultPrinter() {
-    CurrentTarget().mode = previousMode_;
-    CurrentTarget().path = previousPath_;
-}
+ScopedNoDefaultPrinter::ScopedNoDefaultPrinter() : mode_(CurrentTarget().mode, kNoPrinter) {}
 
 } // namespace tav::ui

@@ -17,6 +17,8 @@
 // ScopedNoDefaultPrinter behaves as a machine without a default printer.
 #pragma once
 
+#include "ui/scoped_value.h"
+
 #include <QString>
 
 #include <memory>
@@ -59,25 +61,18 @@ private:
 class ScopedPrintToFile {
 public:
     explicit ScopedPrintToFile(const QString& pdfPath);
-    ~ScopedPrintToFile();
-    ScopedPrintToFile(const ScopedPrintToFile&) = delete;
-    ScopedPrintToFile& operator=(const ScopedPrintToFile&) = delete;
 
 private:
-    int previousMode_;
-    QString previousPath_;
+    ScopedValue<int> mode_;
+    ScopedValue<QString> path_;
 };
 
 class ScopedNoDefaultPrinter {
 public:
     ScopedNoDefaultPrinter();
-    ~ScopedNoDefaultPrinter();
-    ScopedNoDefaultPrinter(const ScopedNoDefaultPrinter&) = delete;
-    ScopedNoDefaultPrinter& operator=(const ScopedNoDefaultPrinter&) = delete;
 
 private:
-    int previousMode_;
-    QString previousPath_;
+    ScopedValue<int> mode_;
 };
 
 } // namespace tav::ui

@@ -44,6 +44,13 @@ std::vector<MsgResult> ButtonsOf(MsgButtons buttons) {
     return {MsgResult::Ok};
 }
 
+// Whether `result` is one of the buttons of `buttons`.
+bool HasButton(MsgButtons buttons, MsgResult result) {
+    for (MsgResult r : ButtonsOf(buttons))
+        if (r == result) return true;
+    return false;
+}
+
 QMessageBox::StandardButton StandardButtonOf(MsgResult result) {
     for (const ButtonMap& m : kButtonMap)
         if (m.result == result) return m.button;
@@ -92,12 +99,6 @@ MsgResult EscapeResult(MsgButtons buttons) {
     return MsgResult::Cancel;
 }
 
-bool HasButton(MsgButtons buttons, MsgResult result) {
-    for (MsgResult r : ButtonsOf(buttons))
-        if (r == result) return true;
-    return false;
-}
-
 MsgResult ShowMessage(QWidget* parent, const QString& text, MsgButtons buttons, MsgIcon icon,
                       const QString& caption) {
     MessageRecord record{text, caption.isEmpty() ? QString::fromLatin1(kAppTitle) : caption,
@@ -121,46 +122,6 @@ void ClearShownMessages() {
 }
 
 ScopedMessageResponder::ScopedMessageResponder(MessageResponder responder)
-    : previous_(std::exchange(CurrentResponder(), std::move(responder))) {}
-
-ScopedMessageResponder::~ScopedMessageResponder() {
-    CurrentResponder() = std::move(previous_);
-}
-
-const char* ToString(MsgButtons buttons) {
-    switch (buttons) {
-    case MsgButtons::Ok: return "Ok";
-    case MsgButtons::OkCancel: return "OkCancel";
-    case MsgButtons::AbortRetryIgnore: return "AbortRetryIgnore";
-    case MsgButtons::YesNoCancel: return "YesNoCancel";
-    case MsgButtons::YesNo: return "YesNo";
-    case MsgButtons::RetryCancel: return "RetryCancel";
-    }
-    return "?";
-}
-
-const char* ToString(MsgIcon icon) {
-    switch (icon) {
-    case MsgIcon::None: return "None";
-    case MsgIcon::Critical: return "Critical";
-    case MsgIcon::Question: return "Question";
-    case MsgIcon::Exclamation: return "Exclamation";
-    case MsgIcon::Information: return "Information";
-    }
-    return "?";
-}
-
-const char* ToString(MsgResult result) {
-    switch (result) {
-    case MsgResult::Ok: return "Ok";
-    case MsgResult::Cancel: return "Cancel";
-    case MsgResult::Abort: return "Abort";
-    case MsgResult::Retry: return "Retry";
-    case MsgResult::Ignore: return "Ignore";
-    case MsgResult::Yes: return "Yes";
-    case MsgResult::No: return "No";
-    }
-    return "?";
-}
+    : responder_(CurrentResponder(), std::move(responder)) {}
 
 } // namespace tav::ui

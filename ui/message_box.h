@@ -16,6 +16,9 @@
 // Responders nest: the innermost answers. Without any, a real QMessageBox runs.
 #pragma once
 
+#include "ui/app_title.h"
+#include "ui/scoped_value.h"
+
 #include <QString>
 
 #include <functional>
@@ -24,9 +27,6 @@
 class QWidget;
 
 namespace tav::ui {
-
-// The application title: module "TAVCALC", title "Tav Calc".
-inline constexpr const char* kAppTitle = "Tav Calc";
 
 enum class MsgButtons { Ok, OkCancel, AbortRetryIgnore, YesNoCancel, YesNo, RetryCancel };
 enum class MsgIcon { None, Critical, Question, Exclamation, Information };
@@ -48,9 +48,6 @@ MsgResult ShowMessage(QWidget* parent, const QString& text, MsgButtons buttons =
 // Ok for Ok alone, Cancel where there is one, otherwise No, Ignore.
 MsgResult EscapeResult(MsgButtons buttons);
 
-// Whether `result` is one of the buttons of `buttons`.
-bool HasButton(MsgButtons buttons, MsgResult result);
-
 // Every box shown since the last ClearShownMessages(), in order.
 const std::vector<MessageRecord>& ShownMessages();
 void ClearShownMessages();
@@ -58,17 +55,9 @@ void ClearShownMessages();
 class ScopedMessageResponder {
 public:
     explicit ScopedMessageResponder(MessageResponder responder);
-    ~ScopedMessageResponder();
-    ScopedMessageResponder(const ScopedMessageResponder&) = delete;
-    ScopedMessageResponder& operator=(const ScopedMessageResponder&) = delete;
 
 private:
-    MessageResponder previous_;
+    ScopedValue<MessageResponder> responder_;
 };
-
-// Names for test output ("YesNo", "Question", "Yes").
-const char* ToString(MsgButtons buttons);
-const char* ToString(MsgIcon icon);
-const char* ToString(MsgResult result);
 
 } // namespace tav::ui

@@ -78,20 +78,11 @@ void ClearModalActions() {
 }
 
 ScopedModalHandler::ScopedModalHandler(ModalAction handler)
-    : previous_(std::exchange(State().handler, std::move(handler))) {}
-
-ScopedModalHandler::~ScopedModalHandler() {
-    State().handler = std::move(previous_);
-}
+    : handler_(State().handler, std::move(handler)) {}
 
 ScopedModalWatchdog::ScopedModalWatchdog(std::chrono::milliseconds timeout, ModalAction onTimeout)
-    : previousTimeout_(std::exchange(State().watchdogTimeout, timeout)),
-      previousHook_(std::exchange(State().watchdogHook, std::move(onTimeout))) {}
-
-ScopedModalWatchdog::~ScopedModalWatchdog() {
-    State().watchdogTimeout = previousTimeout_;
-    State().watchdogHook = std::move(previousHook_);
-}
+    : timeout_(State().watchdogTimeout, timeout),
+      hook_(State().watchdogHook, std::move(onTimeout)) {}
 
 const std::vector<ModalRecord>& ShownModals() {
     return State().records;

@@ -17,6 +17,8 @@
 // (reject()) and reports it, so a test fails instead of hanging.
 #pragma once
 
+#include "ui/scoped_value.h"
+
 #include <QString>
 
 #include <chrono>
@@ -38,25 +40,19 @@ void ClearModalActions();
 class ScopedModalHandler {
 public:
     explicit ScopedModalHandler(ModalAction handler);
-    ~ScopedModalHandler();
-    ScopedModalHandler(const ScopedModalHandler&) = delete;
-    ScopedModalHandler& operator=(const ScopedModalHandler&) = delete;
 
 private:
-    ModalAction previous_;
+    ScopedValue<ModalAction> handler_;
 };
 
 class ScopedModalWatchdog {
 public:
     // `onTimeout` runs just before the window is rejected.
     ScopedModalWatchdog(std::chrono::milliseconds timeout, ModalAction onTimeout);
-    ~ScopedModalWatchdog();
-    ScopedModalWatchdog(const ScopedModalWatchdog&) = delete;
-    ScopedModalWatchdog& operator=(const ScopedModalWatchdog&) = delete;
 
 private:
-    std::chrono::milliseconds previousTimeout_;
-    ModalAction previousHook_;
+    ScopedValue<std::chrono::milliseconds> timeout_;
+    ScopedValue<ModalAction> hook_;
 };
 
 struct ModalRecord {

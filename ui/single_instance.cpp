@@ -41,9 +41,8 @@ bool IsPrivateFolder(const QByteArray& path, bool followLink, QString* why) {
     return true;
 }
 
-} // namespace
-
-QString SingleInstanceGuard::RuntimeFolder(QString* error) {
+// The folder for the lock file, or an empty text with the reason.
+QString RuntimeFolder(QString* error) {
     QString why;
     const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
     if (!runtime.isEmpty() && runtime.startsWith('/') && IsPrivateFolder(runtime, true, &why))
@@ -64,6 +63,8 @@ QString SingleInstanceGuard::RuntimeFolder(QString* error) {
     }
     return fallback;
 }
+
+} // namespace
 
 SingleInstanceGuard::SingleInstanceGuard(const QString& name) : name_(name) {}
 

@@ -32,9 +32,6 @@ public:
     QString LockFilePath() const { return path_; }
     QString ErrorText() const { return error_; }
 
-    // The folder for the lock file, or an empty text with the reason.
-    static QString RuntimeFolder(QString* error);
-
 private:
     QString name_;
     QString path_;

@@ -1,0 +1,10 @@
+// The application title, shown on message boxes without a caption of their
+// own and given to printed documents.
+#pragma once
+
+namespace tav::ui {
+
+// The application title: module "TAVCALC", title "Tav Calc".
+inline constexpr const char* kAppTitle = "Tav Calc";
+
+} // namespace tav::ui

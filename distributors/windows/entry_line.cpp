@@ -27,18 +27,22 @@ struct Split {
 };
 
 Split SplitStorable(const QString& text, qsizetype cursor) {
+    const Windows1252Text stored = ToWindows1252(CodePoints(text));
+    // The refused characters come by their place in characters; the cursor
+    // counts UTF-16 units.
+    const std::size_t beforeCursor = CodePoints(QStringView(text).left(cursor)).size();
     Split split;
-    qsizetype at = 0;
-    for (const char32_t c : text.toUcs4()) {
-        const qsizetype units = QChar::requiresSurrogates(c) ? 2 : 1;
-        if (IsStorableChar(c)) {
-            split.kept += QString::fromUcs4(&c, 1);
-        } else {
-            split.refused.push_back(c);
-            if (at < cursor) split.removedBefore += units;
-        }
-        at += units;
+    std::string kept;
+    std::size_t from = 0;
+    for (const RefusedChar& r : stored.refused) {
+        kept.append(stored.bytes, from, r.position - from);
+        from = r.position + 1;
+        split.refused.push_back(r.character);
+        if (r.position < beforeCursor)
+            split.removedBefore += QChar::requiresSurrogates(r.character) ? 2 : 1;
     }
+    kept.append(stored.bytes, from);
+    split.kept = FromStoredText(kept);
     return split;
 }
 

@@ -17,10 +17,13 @@ QString OneLineItem(const QString& text) {
     return shown.replace(lineBreak, QStringLiteral("\u00B6"));
 }
 
-std::string ToStoredText(const QString& text) {
+std::u32string CodePoints(QStringView text) {
     const QList<uint> codes = text.toUcs4();
-    const std::u32string u32(codes.begin(), codes.end());
-    return ToWindows1252(u32).bytes;
+    return {codes.begin(), codes.end()};
+}
+
+std::string ToStoredText(const QString& text) {
+    return ToWindows1252(CodePoints(text)).bytes;
 }
 
 QString DescribeChar(char32_t c) {

@@ -136,16 +136,14 @@ TEST_F(AutherControlTest, WriteNobodyResetsTheListSilentlyAndLeavesTheOtherFiles
     const std::string kept = KeptGroup(PlaceholderRecord());
     folder_.Write(KeptFileName, kept);
     folder_.Write(CopyNumberFileName, "x\r\n");
-    RegMenu menu(nullptr);
-    ASSERT_TRUE(LoadDistributorList(menu));
-    menu.show();
+    ASSERT_NO_FATAL_FAILURE(OpenListWindow());
     ui::QueueModalAction([&](QDialog* shown) {
         Click(shown, "writenobody");
         shown->close();
     });
     // The hidden sequence opens it above the list window.
     clock_ = 10;
-    TypeText(menu.focusWidget(), QString::fromUtf8("#\u00E9"));
+    TypeText(menu_->focusWidget(), QString::fromUtf8("#\u00E9"));
     QCoreApplication::processEvents();
     ASSERT_EQ(ui::ShownModals().size(), 1u);
     EXPECT_TRUE(ui::ShownMessages().empty()) << "no confirmation and no message";
@@ -153,7 +151,7 @@ TEST_F(AutherControlTest, WriteNobodyResetsTheListSilentlyAndLeavesTheOtherFiles
     EXPECT_EQ(folder_.State(ListFileName), ListBytes({})) << "ten placeholders";
     EXPECT_EQ(folder_.State(KeptFileName), kept);
     EXPECT_EQ(folder_.State(CopyNumberFileName), "x\r\n");
-    EXPECT_EQ(menu.Row(1).name->text(), Field("Name 1\r\nLine 1\r\n", NameFieldWidth))
+    EXPECT_EQ(menu_->Row(1).name->text(), Field("Name 1\r\nLine 1\r\n", NameFieldWidth))
         << "the list window keeps the old list";
 
     RegMenu reopened(nullptr);

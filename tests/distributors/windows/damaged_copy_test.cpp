@@ -2,16 +2,13 @@
 // and the end, with every window closed and nothing written.
 #include "damaged_copy.h"
 #include "enter_dist.h"
-#include "entry_line.h"
 #include "faulty_file_system.h"
-#include "reg_menu.h"
 #include "scheme_fixture.h"
 #include "scheme_windows.h"
 #include "ui/beep.h"
 #include "ui/message_box.h"
 #include "ui/modal.h"
 
-#include <memory>
 #include <optional>
 
 namespace tav::scheme::testing {
@@ -33,14 +30,9 @@ protected:
     void OpenFilledEntry() {
         WriteList(NumberedEntries());
         UseFiles(faulty_);
-        menu_ = std::make_unique<RegMenu>(nullptr);
-        ASSERT_TRUE(LoadDistributorList(*menu_));
-        menu_->show();
-        entry_ = new EnterDist(menu_.get());
-        entry_->show();
-        const std::array<const char*, 8> lines = {"Ada", "", "London", "", "", "Cash", "", ""};
-        for (std::size_t i = 0; i < lines.size(); ++i)
-            entry_->Lines()[i]->setText(lines[i]);
+        ASSERT_NO_FATAL_FAILURE(OpenListWindow());
+        ASSERT_NO_FATAL_FAILURE(OpenEntry(/*activate=*/false));
+        FillEntry({"Ada", "", "London", "", "", "Cash", "", ""});
         answer_.emplace([this](const ui::MessageRecord& m) {
             if (m.caption == "Successful")
                 faulty_.Fail(FileOp::Open, faulty_.Calls(FileOp::Open) + 1, true);
@@ -49,8 +41,6 @@ protected:
     }
 
     FaultyFileSystem faulty_;
-    std::unique_ptr<RegMenu> menu_;
-    EnterDist* entry_ = nullptr; // owned by menu_
     // Yes to the confirmation, OK to everything else.
     std::optional<ui::ScopedMessageResponder> answer_{std::in_place, YesThenOk};
 };

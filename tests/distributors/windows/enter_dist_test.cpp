@@ -17,25 +17,13 @@
 namespace tav::scheme::testing {
 namespace {
 
-using Lines = std::array<const char*, 8>;
-
 class EnterDistTest : public SchemeTest {
 protected:
     EnterDistTest() { WriteList(NumberedEntries()); }
 
     void Open() {
-        menu_ = std::make_unique<RegMenu>(nullptr);
-        ASSERT_TRUE(LoadDistributorList(*menu_));
-        menu_->show();
-        entry_ = new EnterDist(menu_.get());
-        entry_->show();
-        QApplication::setActiveWindow(entry_);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(entry_));
-    }
-
-    void Fill(const Lines& lines) {
-        for (std::size_t i = 0; i < lines.size(); ++i)
-            entry_->Lines()[i]->setText(QString::fromUtf8(lines[i]));
+        ASSERT_NO_FATAL_FAILURE(OpenListWindow());
+        OpenEntry();
     }
 
     QStringList Texts() const {
@@ -52,23 +40,20 @@ protected:
         return {folder_.State(ListFileName), folder_.State(KeptFileName),
                 folder_.State(CopyNumberFileName)};
     }
-
-    std::unique_ptr<RegMenu> menu_;
-    EnterDist* entry_ = nullptr; // a child of the list window
 };
 
-const Lines kFull = {"Ada", "Lovelace", "12 St James's Sq", "London", "UK", "Cheque", "", ""};
+const EntryTexts kFull = {"Ada", "Lovelace", "12 St James's Sq", "London", "UK", "Cheque", "", ""};
 
 struct RequiredCase {
     const char* name;
-    Lines lines;
+    EntryTexts lines;
 };
 
 class RequiredTest : public EnterDistTest, public ::testing::WithParamInterface<RequiredCase> {};
 
 TEST_P(RequiredTest, AnEmptyGroupIsRefusedAndNothingIsWritten) {
     Open();
-    Fill(GetParam().lines);
+    FillEntry(GetParam().lines);
     const QStringList texts = Texts();
     const auto files = Files();
     ui::ScopedMessageResponder answer(OkToAll);
@@ -98,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(EnterDistTest, NoOnTheConfirmationChangesNothing) {
     Open();
-    Fill(kFull);
+    FillEntry(kFull);
     const auto files = Files();
     ui::ScopedMessageResponder answer([](const ui::MessageRecord&) { return ui::MsgResult::No; });
     Agree();
@@ -115,7 +100,7 @@ TEST_F(EnterDistTest, NoOnTheConfirmationChangesNothing) {
 
 TEST_F(EnterDistTest, ASuccessfulInsertionRefreshesTheListAtOnceThenWritesTheCopyNumber) {
     Open();
-    Fill(kFull);
+    FillEntry(kFull);
     const std::string oldList = folder_.State(ListFileName);
     QStringList tenthWhenShown;
     ui::ScopedMessageResponder answer([&](const ui::MessageRecord& m) {
@@ -159,7 +144,7 @@ TEST_F(EnterDistTest, ASuccessfulInsertionRefreshesTheListAtOnceThenWritesTheCop
 
 TEST_F(EnterDistTest, ANameTypedOnlyInItsSecondLineBeginsWithALineEnd) {
     Open();
-    Fill({"", "Bob", "Here", "", "", "Cash", "", ""});
+    FillEntry({"", "Bob", "Here", "", "", "Cash", "", ""});
     ui::ScopedMessageResponder answer(YesThenOk);
     Agree();
     EXPECT_EQ(ScrambleText(ListFromBytes(folder_.State(ListFileName))[9].NameField),
@@ -168,7 +153,7 @@ TEST_F(EnterDistTest, ANameTypedOnlyInItsSecondLineBeginsWithALineEnd) {
 
 TEST_F(EnterDistTest, CharactersOfTheUpperHalfAreStoredAsTheirSingleBytes) {
     Open();
-    Fill({"Jos\u00E9 M\u00FCller", "", "Stra\u00DFe 5", "", "", "5 \u20AC", "", ""});
+    FillEntry({"Jos\u00E9 M\u00FCller", "", "Stra\u00DFe 5", "", "", "5 \u20AC", "", ""});
     ui::ScopedMessageResponder answer(YesThenOk);
     Agree();
     ASSERT_EQ(ui::ShownMessages().size(), 3u) << "confirmation, success, instructions";
@@ -182,7 +167,7 @@ TEST_F(EnterDistTest, AFailedInsertionKeepsTheWindowOpenWithItsTexts) {
     FaultyFileSystem faulty;
     UseFiles(faulty);
     Open();
-    Fill(kFull);
+    FillEntry(kFull);
     const auto files = Files();
     faulty.Fail(FileOp::Rename, 1, true);
     ui::ScopedMessageResponder answer(YesThenOk);
@@ -203,7 +188,7 @@ TEST_F(EnterDistTest, AFailedInsertionKeepsTheWindowOpenWithItsTexts) {
 TEST_F(EnterDistTest, ACopyNumberThatCannotBeWrittenIsToldAndTheWindowStillCloses) {
     folder_.MakeFolder(CopyNumberFileName);
     Open();
-    Fill(kFull);
+    FillEntry(kFull);
     ui::ScopedMessageResponder answer(YesThenOk);
     Agree();
     ASSERT_EQ(ui::ShownMessages().size(), 4u);
@@ -217,7 +202,7 @@ TEST_F(EnterDistTest, ACopyNumberThatCannotBeWrittenIsToldAndTheWindowStillClose
 
 TEST_F(EnterDistTest, CancelClosesAndWritesNothing) {
     Open();
-    Fill(kFull);
+    FillEntry(kFull);
     const auto files = Files();
     Click(entry_, "CancelBtn");
     EXPECT_FALSE(entry_->isVisible());

@@ -77,10 +77,8 @@ TEST(HiddenSequenceKeys, AreAPrintable7BitCharacterAndAnUpperHalfSingleByteOne) 
 // The list window sees the typed characters before its controls do.
 class HiddenSequenceWindow : public SchemeTest {
 protected:
-    HiddenSequenceWindow() {
-        menu_ = std::make_unique<RegMenu>(nullptr);
-        EXPECT_TRUE(LoadDistributorList(*menu_));
-        menu_->show();
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(OpenListWindow());
         focused_ = menu_->focusWidget();
         focused_->installEventFilter(&reached_);
     }
@@ -107,7 +105,6 @@ protected:
         }
     } reached_;
 
-    std::unique_ptr<RegMenu> menu_;
     QWidget* focused_ = nullptr;
 };
 
@@ -170,9 +167,7 @@ TEST_F(HiddenSequenceWindow, WorksWhateverControlHasTheFocus) {
 TEST_F(HiddenSequenceWindow, TheArmingDoesNotSurviveReopeningTheListWindow) {
     Type(AccessKey1, 100.0);
     ASSERT_TRUE(menu_->Sequence().Armed());
-    menu_ = std::make_unique<RegMenu>(nullptr);
-    ASSERT_TRUE(LoadDistributorList(*menu_));
-    menu_->show();
+    ASSERT_NO_FATAL_FAILURE(OpenListWindow());
     EXPECT_FALSE(menu_->Sequence().Armed());
     Type(AccessKey2, 100.3);
     EXPECT_FALSE(MaintenanceOpened());

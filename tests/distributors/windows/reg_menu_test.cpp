@@ -51,10 +51,8 @@ TEST_F(RegMenuTest, ATwoLineNameShowsOnTwoLines) {
     std::vector<Entry> entries = NumberedEntries();
     entries[0].name = "Ada Lovelace\r\nLondon\r\n";
     WriteList(entries);
-    RegMenu menu(nullptr);
-    ASSERT_TRUE(LoadDistributorList(menu));
-    menu.show();
-    const ui::DesignLabel* name = menu.Row(1).name;
+    ASSERT_NO_FATAL_FAILURE(OpenListWindow());
+    const ui::DesignLabel* name = menu_->Row(1).name;
     ASSERT_TRUE(name->text().startsWith("Ada Lovelace\r\nLondon\r\n"));
     // Two lines of text, the second starting where the line break says.
     const QFontMetrics metrics(name->font());
@@ -104,65 +102,63 @@ TEST_F(RegMenuTest, DesignCaptionsBeforeTheListIsRead) {
 
 class ListScrollTest : public SchemeTest {
 protected:
-    ListScrollTest() {
+    void SetUp() override {
         WriteList(NumberedEntries());
-        EXPECT_TRUE(LoadDistributorList(menu_));
-        menu_.show();
+        ASSERT_NO_FATAL_FAILURE(OpenListWindow());
     }
     // The part of List that the viewport shows.
     QRect Visible() const {
-        QWidget* list = menu_.List();
+        QWidget* list = menu_->List();
         return list->geometry().intersected(list->parentWidget()->rect());
     }
-    RegMenu menu_{nullptr};
 };
 
 TEST_F(ListScrollTest, ScrollingToTwentyEmptiesTheViewportAndBackToZeroShowsRowOne) {
-    QScrollBar* scroll = menu_.ListScroll();
+    QScrollBar* scroll = menu_->ListScroll();
     EXPECT_EQ(scroll->minimum(), 0);
     EXPECT_EQ(scroll->maximum(), 20);
-    EXPECT_EQ(menu_.List()->pos(), QPoint(0, 0));
+    EXPECT_EQ(menu_->List()->pos(), QPoint(0, 0));
 
     scroll->setValue(10);
-    EXPECT_EQ(menu_.List()->y(), ui::Twips(-3660));
+    EXPECT_EQ(menu_->List()->y(), ui::Twips(-3660));
     scroll->setValue(20);
-    EXPECT_EQ(menu_.List()->y(), ui::Twips(-7320));
+    EXPECT_EQ(menu_->List()->y(), ui::Twips(-7320));
     EXPECT_TRUE(Visible().isEmpty()) << "the whole list lies above the viewport";
 
     scroll->setValue(0);
-    EXPECT_EQ(menu_.List()->pos(), QPoint(0, 0));
-    const QPoint rowOne = menu_.Row(1).name->mapTo(menu_.List()->parentWidget(), QPoint(0, 0));
+    EXPECT_EQ(menu_->List()->pos(), QPoint(0, 0));
+    const QPoint rowOne = menu_->Row(1).name->mapTo(menu_->List()->parentWidget(), QPoint(0, 0));
     EXPECT_EQ(rowOne, ui::TwipsRect(540, 60, 0, 0).topLeft());
 }
 
 TEST_F(ListScrollTest, TheArrowAndPageKeysOfTheScrollBarMoveTheList) {
-    QScrollBar* scroll = menu_.ListScroll();
+    QScrollBar* scroll = menu_->ListScroll();
     QTest::keyClick(scroll, Qt::Key_Down);
     EXPECT_EQ(scroll->value(), 1);
-    EXPECT_EQ(menu_.List()->y(), ui::Twips(-366));
+    EXPECT_EQ(menu_->List()->y(), ui::Twips(-366));
     QTest::keyClick(scroll, Qt::Key_PageDown);
     EXPECT_EQ(scroll->value(), 9);
     QTest::keyClick(scroll, Qt::Key_End);
     EXPECT_EQ(scroll->value(), 20);
     QTest::keyClick(scroll, Qt::Key_Home);
-    EXPECT_EQ(menu_.List()->y(), 0);
+    EXPECT_EQ(menu_->List()->y(), 0);
 }
 
 TEST_F(ListScrollTest, TheListHandsItsFocusOnToTheScrollBar) {
-    QApplication::setActiveWindow(&menu_);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&menu_));
-    menu_.findChild<QWidget*>("OkBotton")->setFocus();
+    QApplication::setActiveWindow(menu_.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(menu_.get()));
+    menu_->findChild<QWidget*>("OkBotton")->setFocus();
     ASSERT_EQ(QApplication::focusWidget()->objectName(), "OkBotton");
-    QTest::mouseClick(menu_.List(), Qt::LeftButton, {}, QPoint(10, 10));
-    EXPECT_EQ(QApplication::focusWidget(), menu_.ListScroll());
-    menu_.List()->setFocus();
-    EXPECT_EQ(QApplication::focusWidget(), menu_.ListScroll());
+    QTest::mouseClick(menu_->List(), Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(QApplication::focusWidget(), menu_->ListScroll());
+    menu_->List()->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), menu_->ListScroll());
 }
 
 TEST_F(ListScrollTest, TabGoesRoundTheScrollBarAndTheButtons) {
-    QApplication::setActiveWindow(&menu_);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&menu_));
-    EXPECT_EQ(QApplication::focusWidget(), menu_.ListScroll()) << "the window opens there";
+    QApplication::setActiveWindow(menu_.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(menu_.get()));
+    EXPECT_EQ(QApplication::focusWidget(), menu_->ListScroll()) << "the window opens there";
     QStringList order;
     for (int i = 0; i < 4; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

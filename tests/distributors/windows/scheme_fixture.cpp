@@ -1,6 +1,8 @@
 #include "scheme_fixture.h"
 
 #include "auther_control.h"
+#include "enter_dist.h"
+#include "entry_line.h"
 #include "scheme_text.h"
 #include "ui/modal.h"
 
@@ -8,6 +10,7 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 
 #include <utility>
 
@@ -103,6 +106,27 @@ void SchemeTest::UseFiles(FileSystem& files) {
     services.copyNumber = {[] { return ClockTime{2026, 12, 20, 3, 4, 5}; }, [] { return 37; }};
     services.secondsSinceMidnight = [this] { return clock_; };
     services_ = std::make_unique<ScopedSchemeServices>(std::move(services));
+}
+
+void SchemeTest::OpenListWindow() {
+    menu_ = std::make_unique<RegMenu>(nullptr);
+    entry_ = nullptr;
+    ASSERT_TRUE(LoadDistributorList(*menu_));
+    menu_->show();
+}
+
+void SchemeTest::OpenEntry(bool activate) {
+    ASSERT_NE(menu_, nullptr) << "the entry window opens over the list window";
+    entry_ = new EnterDist(menu_.get());
+    entry_->show();
+    if (!activate) return;
+    QApplication::setActiveWindow(entry_);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(entry_));
+}
+
+void SchemeTest::FillEntry(const EntryTexts& texts) const {
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        entry_->Lines()[i]->setText(QString::fromUtf8(texts[i]));
 }
 
 void SchemeTest::TearDown() {

@@ -5,6 +5,7 @@
 
 #include "damaged_copy.h"
 #include "dist_files.h"
+#include "reg_menu.h"
 #include "scheme_services.h"
 #include "temp_folder.h"
 #include "ui/message_box.h"
@@ -14,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,7 +24,8 @@ class QWidget;
 
 namespace tav::scheme {
 class AutherControl;
-}
+class EnterDist;
+} // namespace tav::scheme
 
 // Readable failure messages for texts (CR and LF shown as \r and \n).
 void PrintTo(const QString& text, std::ostream* os);
@@ -44,6 +47,10 @@ std::string ListBytes(const std::vector<Entry>& entries);
 
 // A text as the list shows it: made up to its field's width.
 QString Field(const std::string& clear, std::size_t width);
+
+// What a user types into the entry window's eight lines, from the first
+// name line to the last payment line.
+using EntryTexts = std::array<const char*, 8>;
 
 // Clicks the push button `name` of `window` (a test failure if there is none).
 void Click(const QWidget* window, const char* name);
@@ -80,6 +87,13 @@ protected:
     // The statuses the program was ended with, and consumes them.
     std::vector<int> TakeEnds() { return std::exchange(ends_, {}); }
 
+    // The list window over the list file, shown; it replaces any earlier one.
+    void OpenListWindow();
+    // The entry window over the list window, shown, and active unless the
+    // test keeps the keyboard where it is.
+    void OpenEntry(bool activate = true);
+    void FillEntry(const EntryTexts& texts) const;
+
     // The design's copy number for the fixed clock and random part.
     static constexpr const char* kCopyNumber = " 2026-12-20-3-4-5-37";
 
@@ -90,6 +104,11 @@ protected:
 private:
     std::unique_ptr<ScopedSchemeServices> services_;
     ScopedProgramEnd end_;
+
+protected:
+    // Last, so that the windows go before the services they were opened with.
+    std::unique_ptr<RegMenu> menu_;
+    EnterDist* entry_ = nullptr; // a child of menu_
 };
 
 using ui::testing::Find;

@@ -20,6 +20,8 @@
 #include <QKeyEvent>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace tav::scheme {
 
@@ -55,22 +57,25 @@ std::vector<std::string> GroupLines(const std::array<EntryLine*, 8>& lines, int 
     return texts;
 }
 
-} // namespace
-
-InsertResult InsertDistributor(QWidget* parent, RegMenu* list, const std::string& nameText,
-                               const std::string& addrText, const std::string& payText) {
+// Inserts the entry at #10, says above `parent` how it went, and refreshes
+// `list`; false when nothing was inserted, or when the new list could not be
+// read back (the program stops then). The texts are Windows-1252 bytes with
+// their CR LF.
+bool InsertAndShow(QWidget* parent, RegMenu& list, const std::string& nameText,
+                   const std::string& addrText, const std::string& payText) {
     const InsertOutcome done =
         tav::InsertDistributor(nameText, addrText, payText, Services().folder);
     if (!done) {
         ui::ShowMessage(parent, QString::fromLatin1(kNotInsertedText), ui::MsgButtons::Ok,
                         ui::MsgIcon::None, QString::fromLatin1(kNotInsertedCaption));
-        return InsertResult::NotInserted;
+        return false;
     }
     ui::ShowMessage(parent, QString::fromLatin1(kInsertedText), ui::MsgButtons::Ok,
                     ui::MsgIcon::None, QString::fromLatin1(kInsertedCaption));
-    if (list && !LoadDistributorList(*list)) return InsertResult::Stopped;
-    return InsertResult::Inserted;
+    return LoadDistributorList(list);
 }
+
+} // namespace
 
 EnterDist::EnterDist(RegMenu* list)
     : SchemeWindow(list, QStringLiteral("EnterDist"),
@@ -199,8 +204,7 @@ void EnterDist::Agree() {
                         ui::MsgIcon::Question,
                         QString::fromLatin1(kConfirmCaption)) != ui::MsgResult::Yes)
         return;
-    if (InsertDistributor(this, list_, GroupText(name), GroupText(address), GroupText(payment)) !=
-        InsertResult::Inserted)
+    if (!InsertAndShow(this, *list_, GroupText(name), GroupText(address), GroupText(payment)))
         return;
     ui::ShowMessage(this, QString::fromLatin1(kInstructionsText), ui::MsgButtons::Ok,
                     ui::MsgIcon::Information, QString::fromLatin1(kInstructionsCaption));

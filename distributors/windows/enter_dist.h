@@ -5,7 +5,6 @@
 #include "scheme_window.h"
 
 #include <array>
-#include <string>
 
 namespace tav::scheme {
 
@@ -34,18 +33,6 @@ inline constexpr const char* kInstructionsText =
     "Thank You ";
 inline constexpr const char* kInstructionsCaption = "*  *  Useful Instructions  *  *";
 inline constexpr const char* kCopyNumberNotWrittenText = "Could NOT write the copy number file ! (";
-
-enum class InsertResult {
-    Inserted,    // the files updated, the list window shows the new list
-    NotInserted, // nothing changed; the message was shown
-    Stopped,     // inserted, but the list could not be read back: the program stops
-};
-
-// Inserts the entry at #10 (the files of the list), says above `parent` how
-// it went, and refreshes `list`. The texts are Windows-1252 bytes with their
-// CR LF.
-InsertResult InsertDistributor(QWidget* parent, RegMenu* list, const std::string& nameText,
-                               const std::string& addrText, const std::string& payText);
 
 class EnterDist : public SchemeWindow {
     Q_OBJECT

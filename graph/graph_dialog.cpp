@@ -19,25 +19,27 @@ namespace tav {
 
 using namespace ui;
 
+namespace {
+
+bool SetScale(DrawingArea& area, const PlotScale& scale) {
+    return area.SetScale(scale.L, scale.T, scale.W, scale.H);
+}
+
+} // namespace
+
 GraphWindow::GraphWindow(QWidget* parent, CalculatorLink& link) : QDialog(parent), link_(&link) {
     BuildControls();
     SetTabOrder();
     Connect();
     // The initial coordinate system, before the ranges are first applied.
-    Gr->SetScale(-15, 10, 30, -20);
+    SetScale(*Gr, ScaleOf(DefaultRanges()).value());
 }
 
 void GraphWindow::Connect() {
-    const auto spin = [this](SpinButton* button, RangeEnd end) {
-        connect(button, &SpinButton::up, this, [this, end] { Spin(end, true); });
-        connect(button, &SpinButton::down, this, [this, end] { Spin(end, false); });
-    };
-    spin(Spin_XFrom, RangeEnd::XFrom);
-    spin(Spin_XTo, RangeEnd::XTo);
-    spin(Spin_YFrom, RangeEnd::YFrom);
-    spin(Spin_YTo, RangeEnd::YTo);
-
-    for (const RangeEnd end : {RangeEnd::XFrom, RangeEnd::XTo, RangeEnd::YFrom, RangeEnd::YTo}) {
+    for (const RangeEnd end : kRangeEnds) {
+        SpinButton* spin = SpinOf(end);
+        connect(spin, &SpinButton::up, this, [this, end] { Spin(end, true); });
+        connect(spin, &SpinButton::down, this, [this, end] { Spin(end, false); });
         RangeBox* box = BoxOf(end);
         connect(box, &RangeBox::applyPressed, this, [this, end] { ApplyBox(end); });
         connect(box, &RangeBox::left, this, [this, end] { LeaveBox(end); });
@@ -52,25 +54,16 @@ void GraphWindow::Connect() {
     connect(DefaultBtn, &QPushButton::clicked, this, &GraphWindow::DefaultClicked);
 }
 
-RangeBox* GraphWindow::BoxOf(RangeEnd end) const {
-    switch (end) {
-    case RangeEnd::XFrom: return xRange_from;
-    case RangeEnd::XTo: return xRange_to;
-    case RangeEnd::YFrom: return yRange_from;
-    case RangeEnd::YTo: return yRange_to;
-    }
-    return xRange_from;
-}
-
 RangeTexts GraphWindow::Ranges() const {
-    return {xRange_from->text().toStdString(), xRange_to->text().toStdString(),
-            yRange_from->text().toStdString(), yRange_to->text().toStdString()};
+    RangeTexts ranges;
+    for (const RangeEnd end : kRangeEnds)
+        TextOf(ranges, end) = BoxOf(end)->text().toStdString();
+    return ranges;
 }
 
 void GraphWindow::SetRanges(const RangeTexts& ranges) {
-    RangeTexts copy = ranges;
-    for (const RangeEnd end : {RangeEnd::XFrom, RangeEnd::XTo, RangeEnd::YFrom, RangeEnd::YTo}) {
-        const QString text = QString::fromStdString(TextOf(copy, end));
+    for (const RangeEnd end : kRangeEnds) {
+        const QString text = QString::fromStdString(TextOf(ranges, end));
         if (BoxOf(end)->text() != text) BoxOf(end)->setText(text);
     }
 }
@@ -82,7 +75,7 @@ bool GraphWindow::DrawAxes() {
 bool GraphWindow::ApplyRangeSteps() {
     pixelWidth_ = Gr->PixelWidth();
     const auto scale = ScaleOf(Ranges());
-    if (!scale || !Gr->SetScale(scale->L, scale->T, scale->W, scale->H)) return false;
+    if (!scale || !SetScale(*Gr, *scale)) return false;
     Gr->Clear();
     return DrawAxes();
 }
@@ -98,8 +91,7 @@ void GraphWindow::ResetRanges() {
 
 void GraphWindow::Spin(RangeEnd end, bool up) {
     RangeTexts ranges = Ranges();
-    const bool changed = up ? SpinUp(ranges, end) : SpinDown(ranges, end);
-    if (!changed) return;
+    if (!tav::Spin(ranges, end, up)) return;
     SetRanges(ranges);
     ApplyRanges();
 }

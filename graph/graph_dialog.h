@@ -7,13 +7,13 @@
 
 #include <QDialog>
 
+#include <cstddef>
+#include <iterator>
+
 namespace tav::ui {
 class Button3D;
 class Check3D;
-class DesignLabel;
 class DrawingArea;
-class Frame3D;
-class Panel3D;
 class SpinButton;
 } // namespace tav::ui
 
@@ -49,7 +49,6 @@ public:
     bool Closed() const { return closed_; }
 
     RangeTexts Ranges() const;
-    ui::DrawingArea* Area() const { return Gr; }
 
 protected:
     bool event(QEvent* event) override;
@@ -67,7 +66,10 @@ private:
     void Spin(RangeEnd end, bool up);
     void ApplyBox(RangeEnd end);
     void LeaveBox(RangeEnd end);
-    RangeBox* BoxOf(RangeEnd end) const;
+    RangeBox* BoxOf(RangeEnd end) const { return rangeBoxes_[static_cast<std::size_t>(end)]; }
+    ui::SpinButton* SpinOf(RangeEnd end) const {
+        return rangeSpins_[static_cast<std::size_t>(end)];
+    }
 
     void EditClicked();
     void ClearClicked();
@@ -79,26 +81,17 @@ private:
     bool closed_ = false;
     bool fromOwnWindow_ = true; // whether the last deactivation went to a window of ours
 
-    ui::Frame3D* Frame3D1 = nullptr;
     ui::DrawingArea* Gr = nullptr;
     ui::Button3D* StartBtn = nullptr;
     ui::Button3D* EditBtn = nullptr;
     ui::Check3D* RoughOpt = nullptr;
     ui::Button3D* ClrGr = nullptr;
-    ui::Panel3D* Panel3D1 = nullptr;
     ui::Check3D* MarksOpt = nullptr;
     ui::Button3D* DefaultBtn = nullptr;
-    ui::DesignLabel* Label1 = nullptr;
-    RangeBox* xRange_from = nullptr;
-    ui::SpinButton* Spin_XFrom = nullptr;
-    ui::DesignLabel* Label3[2] = {nullptr, nullptr};
-    RangeBox* xRange_to = nullptr;
-    ui::SpinButton* Spin_XTo = nullptr;
-    ui::DesignLabel* Label2 = nullptr;
-    RangeBox* yRange_from = nullptr;
-    ui::SpinButton* Spin_YFrom = nullptr;
-    RangeBox* yRange_to = nullptr;
-    ui::SpinButton* Spin_YTo = nullptr;
+    // Indexed by RangeEnd: xRange_from, xRange_to, yRange_from, yRange_to,
+    // and Spin_XFrom, Spin_XTo, Spin_YFrom, Spin_YTo.
+    RangeBox* rangeBoxes_[std::size(kRangeEnds)] = {};
+    ui::SpinButton* rangeSpins_[std::size(kRangeEnds)] = {};
 };
 
 } // namespace tav

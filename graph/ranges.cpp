@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace tav {
 namespace {
@@ -45,7 +46,7 @@ RangeTexts DefaultRanges() {
     return {"-15", "+15", "-10", "+10"};
 }
 
-std::string& TextOf(RangeTexts& r, RangeEnd end) {
+const std::string& TextOf(const RangeTexts& r, RangeEnd end) {
     switch (end) {
     case RangeEnd::XFrom: return r.xFrom;
     case RangeEnd::XTo: return r.xTo;
@@ -55,29 +56,20 @@ std::string& TextOf(RangeTexts& r, RangeEnd end) {
     return r.xFrom;
 }
 
-// Moving an end away from the other end needs no check; moving it towards
-// the other end is allowed while the ends stay at least 1 apart.
-bool SpinUp(RangeTexts& r, RangeEnd end) {
-    Axis axis = AxisOf(r, end);
-    const double low = ValueOf(axis.low), high = ValueOf(axis.high);
-    if (IsLow(end)) {
-        if (!(low <= high - 2)) return false;
-        Write(axis.low, low + 1);
-    } else {
-        Write(axis.high, high + 1);
-    }
-    return true;
+std::string& TextOf(RangeTexts& r, RangeEnd end) {
+    return const_cast<std::string&>(TextOf(std::as_const(r), end));
 }
 
-bool SpinDown(RangeTexts& r, RangeEnd end) {
-    Axis axis = AxisOf(r, end);
+// Moving an end away from the other end needs no check; moving it towards
+// the other end (the low end up, the high end down) is allowed while the ends
+// stay at least 1 apart.
+bool Spin(RangeTexts& r, RangeEnd end, bool up) {
+    const Axis axis = AxisOf(r, end);
     const double low = ValueOf(axis.low), high = ValueOf(axis.high);
-    if (IsLow(end)) {
-        Write(axis.low, low - 1);
-    } else {
-        if (!(low <= high - 2)) return false;
-        Write(axis.high, high - 1);
-    }
+    const bool towards = IsLow(end) == up;
+    if (towards && !(low <= high - 2)) return false;
+    const double value = IsLow(end) ? low : high;
+    Write(TextOf(r, end), up ? value + 1 : value - 1);
     return true;
 }
 

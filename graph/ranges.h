@@ -20,13 +20,19 @@ RangeTexts DefaultRanges();
 
 enum class RangeEnd { XFrom, XTo, YFrom, YTo };
 
-// The text of one end, and a way to change it.
+// Every end, in the order of the enumeration: a RangeEnd converted to size_t
+// indexes arrays of this size.
+inline constexpr RangeEnd kRangeEnds[] = {RangeEnd::XFrom, RangeEnd::XTo, RangeEnd::YFrom,
+                                          RangeEnd::YTo};
+
+// The text of one end, to read or to change.
+const std::string& TextOf(const RangeTexts& ranges, RangeEnd end);
 std::string& TextOf(RangeTexts& ranges, RangeEnd end);
 
-// The spin buttons. Returns true when the value changed (and was written
-// back); a failed check changes nothing.
-bool SpinUp(RangeTexts& ranges, RangeEnd end);
-bool SpinDown(RangeTexts& ranges, RangeEnd end);
+// A spin button's arrow: up adds 1 to the end, down takes 1 from it. Returns
+// true when the value changed (and was written back); a failed check changes
+// nothing.
+bool Spin(RangeTexts& ranges, RangeEnd end, bool up);
 
 // The check that applying or leaving a box runs: it repairs the order of the
 // ends by moving the box's own end. Returns true when it wrote a new value.

@@ -35,7 +35,7 @@ class SpinTest : public ::testing::TestWithParam<SpinCase> {};
 TEST_P(SpinTest, MovesTheEndOrRefuses) {
     const SpinCase& c = GetParam();
     RangeTexts ranges = c.before;
-    const bool changed = c.up ? SpinUp(ranges, c.end) : SpinDown(ranges, c.end);
+    const bool changed = Spin(ranges, c.end, c.up);
     EXPECT_EQ(ranges, c.after);
     EXPECT_EQ(changed, !(c.before == c.after));
 }

@@ -35,14 +35,12 @@ IoStatus ReadFrom(FileSystem& files, FileId file, std::string& bytes, std::size_
 }
 
 IoStatus ReadWholeFile(FileSystem& files, const std::string& path, OpenMode mode,
-                       std::string& bytes, bool& exists, std::size_t limit) {
+                       std::string& bytes, std::size_t limit) {
     bytes.clear();
-    exists = false;
     OpenFile file(files);
     const IoStatus opened = file.Open(path, mode);
     if (opened.error == ENOENT) return {};
     if (!opened.ok()) return opened;
-    exists = true;
     const IoStatus read = ReadFrom(files, file.Id(), bytes, limit);
     if (!read.ok()) return read;
     file.Close(); // everything needed has been read

@@ -20,7 +20,6 @@ public:
 
     IoStatus Open(const std::string& path, OpenMode mode);
     IoStatus Close();
-    bool IsOpen() const { return open_; }
     FileId Id() const { return id_; }
 
 private:
@@ -33,10 +32,10 @@ private:
 IoStatus ReadFrom(FileSystem& files, FileId file, std::string& bytes,
                   std::size_t limit = std::numeric_limits<std::size_t>::max());
 
-// Reads a file (up to limit bytes). A missing file is no failure: exists is
-// then false and bytes empty. Update mode refuses a file that cannot be written.
+// Reads a file (up to limit bytes). A missing file is no failure: bytes are
+// then empty. Update mode refuses a file that cannot be written.
 IoStatus ReadWholeFile(FileSystem& files, const std::string& path, OpenMode mode,
-                       std::string& bytes, bool& exists,
+                       std::string& bytes,
                        std::size_t limit = std::numeric_limits<std::size_t>::max());
 
 // Creates (or empties) the file, writes bytes, flushes them to the disk and

@@ -22,8 +22,7 @@ InsertOutcome InsertDistributor(std::string_view nameText, std::string_view addr
     const std::string listTemp = TempPathFor(listPath);
 
     std::string old;
-    bool exists = false;
-    IoStatus status = ReadWholeFile(files, listPath, OpenMode::Update, old, exists);
+    IoStatus status = ReadWholeFile(files, listPath, OpenMode::Update, old);
     if (!status.ok()) return Failed(status);
 
     DistList list = ListFromBytes(old);

@@ -27,9 +27,8 @@ std::string ListFileBytes(const DistList& list, std::string_view oldBytes) {
 LoadResult ReadDistributorList(const DistFolder& where) {
     LoadResult result;
     std::string bytes;
-    bool exists = false;
     const IoStatus read = ReadWholeFile(*where.files, where.PathOf(ListFileName), OpenMode::Read,
-                                        bytes, exists, ListFileLength);
+                                        bytes, ListFileLength);
     if (!read.ok()) {
         result.reason = read.Reason();
         return result;
@@ -47,8 +46,7 @@ Outcome ResetList(const DistFolder& where) {
     FileSystem& files = *where.files;
     const std::string path = where.PathOf(ListFileName);
     std::string old;
-    bool exists = false;
-    IoStatus status = ReadWholeFile(files, path, OpenMode::Update, old, exists);
+    IoStatus status = ReadWholeFile(files, path, OpenMode::Update, old);
     if (!status.ok()) return Outcome::Failed(status.Reason());
     DistList list;
     list.fill(PlaceholderRecord());

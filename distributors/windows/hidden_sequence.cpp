@@ -1,6 +1,11 @@
 #include "hidden_sequence.h"
 
 namespace tav::scheme {
+namespace {
+
+constexpr double kSecondsPerDay = 86400.0;
+
+} // namespace
 
 bool WithinOneSecond(double earlier, double later) {
     double elapsed = later - earlier;

@@ -16,8 +16,6 @@ namespace tav::scheme {
 inline constexpr char32_t AccessKey1 = U'#';
 inline constexpr char32_t AccessKey2 = U'\u00E9';
 
-inline constexpr double kSecondsPerDay = 86400.0;
-
 // Whether `later` comes less than one second after `earlier`, both clock
 // readings in seconds since midnight (a reading after midnight counts from
 // the day before).
@@ -32,7 +30,6 @@ public:
     void Closed() { AccessArmed = false; }
 
     bool Armed() const { return AccessArmed; }
-    double ArmedAt() const { return AccessTime; }
 
 private:
     bool AccessArmed = false;

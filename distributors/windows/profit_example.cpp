@@ -3,7 +3,6 @@
 #include "scheme_controls.h"
 #include "ui/button3d.h"
 #include "ui/colors.h"
-#include "ui/design_label.h"
 #include "ui/fonts.h"
 #include "ui/panel3d.h"
 

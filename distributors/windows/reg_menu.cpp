@@ -15,7 +15,6 @@
 #include "ui/colors.h"
 #include "ui/design_label.h"
 #include "ui/fonts.h"
-#include "ui/line_shape.h"
 #include "ui/modal.h"
 #include "ui/panel3d.h"
 #include "ui/twips.h"
@@ -57,17 +56,15 @@ void RegMenu::BuildBody(QWidget* client) {
     ui::Panel3D* body =
         MakePanel(client, QStringLiteral("Panel3D3"), ui::kLightGrey, 0, 780, 9255, 5055);
 
-    auto* intro = new ui::DesignLabel(
+    const QFont introFont = ui::DesignFont(QStringLiteral("MS Sans Serif"), 9.75, true);
+    MakeLabel(
+        body, QStringLiteral("Label1"),
         QStringLiteral("These are the ten distributers of this copy. Click \"I want to be a "
                        "Distributer\" to add your name at position #10. Every new distributer "
                        "who takes your copy moves your name up one place, until it reaches "
-                       "position #1. Click \"How to Make MONEY ?\" to see how you profit from "
-                       "it."),
-        body);
-    intro->setObjectName(QStringLiteral("Label1"));
-    intro->SetColors(ui::kDarkBlue, ui::kLightGrey);
-    intro->setFont(ui::DesignFont(QStringLiteral("MS Sans Serif"), 9.75, true));
-    ui::PlaceTwips(intro, 240, 120, 8775, 1395);
+                       "position #1. Click \"How to Make MONEY ?\" to see how you profit "
+                       "from it."),
+        ui::kDarkBlue, ui::kLightGrey, 240, 120, 8775, 1395, &introFont);
 
     ui::Panel3D* listPanel =
         MakePanel(body, QStringLiteral("Panel3D5"), ui::kWhite, 240, 1620, 8775, 3315);

@@ -9,8 +9,7 @@ namespace tav::scheme {
 namespace {
 
 SchemeServices& Current() {
-    static SchemeServices services{DistFolder{}, SystemCopyNumberSeam(),
-                                   &SystemSecondsSinceMidnight};
+    static SchemeServices services;
     return services;
 }
 
@@ -25,10 +24,7 @@ double SystemSecondsSinceMidnight() {
 }
 
 ScopedSchemeServices::ScopedSchemeServices(SchemeServices services)
-    : previous_(std::exchange(Current(), std::move(services))) {
-    if (!Current().secondsSinceMidnight)
-        Current().secondsSinceMidnight = &SystemSecondsSinceMidnight;
-}
+    : previous_(std::exchange(Current(), std::move(services))) {}
 
 ScopedSchemeServices::~ScopedSchemeServices() {
     Current() = std::move(previous_);

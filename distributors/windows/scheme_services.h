@@ -11,18 +11,18 @@
 
 namespace tav::scheme {
 
+// The local clock in seconds since midnight.
+double SystemSecondsSinceMidnight();
+
 struct SchemeServices {
     DistFolder folder; // the current directory's real files
     CopyNumberSeam copyNumber = SystemCopyNumberSeam();
     // The clock in seconds since midnight, with fractions.
-    std::function<double()> secondsSinceMidnight;
+    std::function<double()> secondsSinceMidnight = &SystemSecondsSinceMidnight;
 };
 
 // The services in force: the program's own unless a test replaced them.
 const SchemeServices& Services();
-
-// The local clock in seconds since midnight.
-double SystemSecondsSinceMidnight();
 
 class ScopedSchemeServices {
 public:

@@ -1,9 +1,11 @@
 // The graph window as the calculator shows it: layout, range editing, the
 // buttons, the plot and what the calculator is told.
+#include "drawing_probe.h"
 #include "engine.h"
 #include "fake_calculator_link.h"
 #include "graph/graph_dialog.h"
 #include "graph/graph_window.h"
+#include "graph_test_support.h"
 #include "number_text.h"
 #include "ui/button3d.h"
 #include "ui/check3d.h"
@@ -37,14 +39,14 @@
 namespace tav {
 namespace {
 
+using testing::kAxisRgb;
+using testing::kPointRgb;
+using testing::kWhiteRgb;
 using ui::DrawingArea;
 using ui::SpinButton;
-
-constexpr QRgb kPointRgb = qRgb(1, 0, 0);
-constexpr QRgb kAxisRgb = qRgb(0, 0, 0);
-constexpr QRgb kWhiteRgb = qRgb(255, 255, 255);
-
+using ui::testing::CountPixels;
 using ui::testing::Find;
+using ui::testing::PixelOf;
 
 QLineEdit* Box(QWidget* gw, const char* name) {
     return Find<QLineEdit>(gw, name);
@@ -56,18 +58,8 @@ DrawingArea* AreaOf(QWidget* gw) {
     return Find<DrawingArea>(gw, "Gr");
 }
 
-int CountPixels(const DrawingArea* area, QRgb rgb) {
-    int n = 0;
-    for (int y = 0; y < area->PixelHeight(); ++y)
-        for (int x = 0; x < area->PixelWidth(); ++x)
-            if (area->PixelColor(x, y).rgb() == rgb) ++n;
-    return n;
-}
-
 QRgb RgbAt(const DrawingArea* area, double x, double y, QPoint offset = {}) {
-    const QPointF p = area->UserToPixel().map(QPointF(x, y));
-    const QPoint at =
-        QPoint(static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y()))) + offset;
+    const QPoint at = PixelOf(*area, x, y) + offset;
     return area->PixelColor(at.x(), at.y()).rgb();
 }
 
@@ -83,13 +75,12 @@ bool PointNear(const DrawingArea* area, double x, double y) {
 // Plotted pixels away from the axes (drawing the axes again covers the
 // points on them).
 int CountPointsOffAxes(const DrawingArea* area) {
-    const QPointF origin = area->UserToPixel().map(QPointF(0, 0));
-    const int column = static_cast<int>(std::floor(origin.x()));
-    const int row = static_cast<int>(std::floor(origin.y()));
+    const QPoint origin = PixelOf(*area, 0, 0);
     int n = 0;
     for (int y = 0; y < area->PixelHeight(); ++y)
         for (int x = 0; x < area->PixelWidth(); ++x)
-            if (x != column && y != row && area->PixelColor(x, y).rgb() == kPointRgb) ++n;
+            if (x != origin.x() && y != origin.y() && area->PixelColor(x, y).rgb() == kPointRgb)
+                ++n;
     return n;
 }
 
@@ -105,6 +96,17 @@ void Click(QWidget* gw, const char* name) {
     QTest::mouseClick(Find(gw, name), Qt::LeftButton);
 }
 
+// Clicks "&START" and returns the points the plot set.
+std::vector<DrawingArea::DrawOp> PointsOfStart(GraphWindow& gw) {
+    std::vector<DrawingArea::DrawOp> points;
+    AreaOf(&gw)->SetRecorder([&](const DrawingArea::DrawOp& op) {
+        if (op.kind == DrawingArea::DrawOp::Kind::Point) points.push_back(op);
+    });
+    Click(&gw, "StartBtn");
+    AreaOf(&gw)->SetRecorder({});
+    return points;
+}
+
 void ClickArrow(QWidget* gw, const char* spin, SpinButton::Arrow arrow) {
     auto* button = Find<SpinButton>(gw, spin);
     QTest::mouseClick(button, Qt::LeftButton, {}, button->ArrowRect(arrow).center());
@@ -118,20 +120,16 @@ void TypeInto(QWidget* gw, const char* name, const QString& text) {
     QTest::keyClicks(box, text);
 }
 
-class GraphWindowTest : public ui::testing::UiTest {
+class GraphWindowTest : public testing::GraphTest {
 protected:
     void SetUp() override {
+        testing::GraphTest::SetUp();
         calculator = std::make_unique<QWidget>();
-        Engine& engine = SharedEngine();
-        engine.AngleMode = kRadians;
-        engine.XValue = 0;
-        engine.SetFaultNotifier(nullptr);
     }
     void TearDown() override {
         DestroyGraphWindow();
         calculator.reset();
-        SharedEngine().SetFaultNotifier(nullptr);
-        ui::testing::UiTest::TearDown();
+        testing::GraphTest::TearDown();
     }
 
     // Shows the graph window and runs `body` inside its modal display; if
@@ -143,7 +141,9 @@ protected:
             // a window shown again to the widgets; a desktop does.
             if (!QTest::qWaitFor([shown] { return shown->isActiveWindow(); }, 500))
                 QApplication::setActiveWindow(shown);
-            EXPECT_TRUE(shown->isActiveWindow());
+            // Every showing, the first and any later one, activates the
+            // window and so puts the focus on Gr.
+            EXPECT_EQ(QApplication::focusWidget(), AreaOf(shown));
             body(*static_cast<GraphWindow*>(shown));
             if (gw && gw->isVisible()) Click(gw, "EditBtn");
         });
@@ -305,12 +305,7 @@ TEST_F(GraphWindowTest, StartWithXDrawsTheDiagonalAndEmptiesTheDisplay) {
 TEST_F(GraphWindowTest, SineOfAmplitudeFiveInRadians) {
     link.expression = "sin (x) * 5";
     Open([&](GraphWindow& gw) {
-        std::vector<DrawingArea::DrawOp> points;
-        AreaOf(&gw)->SetRecorder([&](const DrawingArea::DrawOp& op) {
-            if (op.kind == DrawingArea::DrawOp::Kind::Point) points.push_back(op);
-        });
-        Click(&gw, "StartBtn");
-        AreaOf(&gw)->SetRecorder({});
+        const auto points = PointsOfStart(gw);
         ASSERT_EQ(points.size(), 500u); // every sample lies within -10..10
         double top = -10, bottom = 10;
         int crossings = 0;
@@ -331,7 +326,7 @@ TEST_F(GraphWindowTest, SyntaxErrorHidesTheWindowAndReportsToTheCalculator) {
         Click(&gw, "StartBtn");
         EXPECT_FALSE(gw.isVisible());
         const DrawingArea* gr = AreaOf(&gw);
-        EXPECT_EQ(CountPixels(gr, kWhiteRgb), gr->PixelWidth() * gr->PixelHeight()); // no axes
+        EXPECT_EQ(CountPixels(*gr, kWhiteRgb), gr->PixelWidth() * gr->PixelHeight()); // no axes
     });
     EXPECT_TRUE(GraphWindowExists());
     ASSERT_EQ(link.errors.size(), 1u);
@@ -368,13 +363,7 @@ TEST_F(GraphWindowTest, RoughDraftHalvesTheSamples) {
     Open([&](GraphWindow& gw) {
         for (const bool rough : {false, true}) {
             Find<ui::Check3D>(&gw, "RoughOpt")->setChecked(rough);
-            int points = 0;
-            AreaOf(&gw)->SetRecorder([&](const DrawingArea::DrawOp& op) {
-                if (op.kind == DrawingArea::DrawOp::Kind::Point) ++points;
-            });
-            Click(&gw, "StartBtn");
-            AreaOf(&gw)->SetRecorder({});
-            counts.push_back(points);
+            counts.push_back(static_cast<int>(PointsOfStart(gw).size()));
         }
     });
     EXPECT_EQ(counts, std::vector<int>({500, 251})); // 499 and 250 intervals
@@ -480,10 +469,10 @@ TEST_P(GraphSpinTest, ChangesWriteBackAndEraseThePlot) {
         Box(&gw, c.box)->setText(c.start);
         Box(&gw, c.other)->setText(c.otherText);
         Click(&gw, "StartBtn");
-        ASSERT_GT(CountPixels(AreaOf(&gw), kPointRgb), 0);
+        ASSERT_GT(CountPixels(*AreaOf(&gw), kPointRgb), 0);
         ClickArrow(&gw, c.spin, c.arrow);
         EXPECT_EQ(Text(&gw, c.box), c.expected);
-        EXPECT_EQ(CountPixels(AreaOf(&gw), kPointRgb) == 0, c.erases);
+        EXPECT_EQ(CountPixels(*AreaOf(&gw), kPointRgb) == 0, c.erases);
     });
 }
 
@@ -546,7 +535,7 @@ TEST_P(GraphApplyKeyTest, ChecksAppliesAndMovesTheFocusToGr) {
         EXPECT_EQ(Text(&gw, "xRange_from"), " 14");
         EXPECT_EQ(AreaOf(&gw)->ScaleLeft(), 14.0f);
         EXPECT_EQ(AreaOf(&gw)->ScaleWidth(), 1.0f);
-        EXPECT_EQ(CountPixels(AreaOf(&gw), kPointRgb), 0); // the plot is erased
+        EXPECT_EQ(CountPixels(*AreaOf(&gw), kPointRgb), 0); // the plot is erased
         EXPECT_EQ(QApplication::focusWidget(), AreaOf(&gw));
     });
 }
@@ -662,13 +651,7 @@ TEST_F(GraphWindowTest, TheLoopEndsForARangeFarFromZero) {
         Box(&gw, "xRange_to")->setText("100000001");
         Box(&gw, "yRange_from")->setText("99999990");
         Box(&gw, "yRange_to")->setText("100000010");
-        int points = 0;
-        AreaOf(&gw)->SetRecorder([&](const DrawingArea::DrawOp& op) {
-            if (op.kind == DrawingArea::DrawOp::Kind::Point) ++points;
-        });
-        Click(&gw, "StartBtn");
-        AreaOf(&gw)->SetRecorder({});
-        EXPECT_EQ(points, 500);
+        EXPECT_EQ(PointsOfStart(gw).size(), 500u);
         EXPECT_EQ(Text(&gw, "xRange_from"), "1E8");
     });
     EXPECT_EQ(link.clears, 1);
@@ -680,7 +663,7 @@ TEST_F(GraphWindowTest, ClearErasesThePlotAndKeepsAxesAndTicks) {
         Click(&gw, "StartBtn");
         Click(&gw, "ClrGr");
         const DrawingArea* gr = AreaOf(&gw);
-        EXPECT_EQ(CountPixels(gr, kPointRgb), 0);
+        EXPECT_EQ(CountPixels(*gr, kPointRgb), 0);
         EXPECT_TRUE(XAxisShown(gr));
         EXPECT_TRUE(XTickAt5(gr));
         EXPECT_EQ(QApplication::focusWidget(), gr);
@@ -693,13 +676,13 @@ TEST_F(GraphWindowTest, TogglingMarksErasesThePlotAndSwitchesTheTicks) {
         Click(&gw, "StartBtn");
         const DrawingArea* gr = AreaOf(&gw);
         Click(&gw, "MarksOpt");
-        EXPECT_EQ(CountPixels(gr, kPointRgb), 0);
+        EXPECT_EQ(CountPixels(*gr, kPointRgb), 0);
         EXPECT_TRUE(XAxisShown(gr));
         EXPECT_FALSE(XTickAt5(gr));
         Click(&gw, "StartBtn");
         EXPECT_FALSE(XTickAt5(gr)); // ApplyRanges follows the option too
         QTest::keyClick(&gw, Qt::Key_M, Qt::AltModifier);
-        EXPECT_EQ(CountPixels(gr, kPointRgb), 0);
+        EXPECT_EQ(CountPixels(*gr, kPointRgb), 0);
         EXPECT_TRUE(XTickAt5(gr));
         EXPECT_EQ(QApplication::focusWidget(), gr);
     });
@@ -717,7 +700,7 @@ TEST_F(GraphWindowTest, DefaultRestoresTheRangesAndErasesThePlot) {
         const DrawingArea* gr = AreaOf(&gw);
         EXPECT_EQ(gr->ScaleLeft(), -15.0f);
         EXPECT_EQ(gr->ScaleTop(), 10.0f);
-        EXPECT_EQ(CountPixels(gr, kPointRgb), 0);
+        EXPECT_EQ(CountPixels(*gr, kPointRgb), 0);
         EXPECT_TRUE(XTickAt5(gr));
         EXPECT_EQ(QApplication::focusWidget(), gr);
     });
@@ -745,7 +728,7 @@ TEST_F(GraphWindowTest, BackFromAnotherApplicationTheFocusStaysInTheBox) {
         ASSERT_TRUE(gw.isActiveWindow());
         EXPECT_EQ(QApplication::focusWidget(), Box(&gw, "xRange_from"));
         EXPECT_EQ(Text(&gw, "xRange_from"), "20"); // not applied yet
-        EXPECT_GT(CountPixels(AreaOf(&gw), kPointRgb), 0);
+        EXPECT_GT(CountPixels(*AreaOf(&gw), kPointRgb), 0);
     });
 }
 
@@ -777,13 +760,13 @@ TEST_F(GraphImageMenuTest, CopyImagePutsThePlotOnTheClipboard) {
     link.expression = "x";
     Open([&](GraphWindow& gw) {
         Click(&gw, "StartBtn");
-        const int before = CountPixels(AreaOf(&gw), kPointRgb);
+        const int before = CountPixels(*AreaOf(&gw), kPointRgb);
         Trigger(gw, "Copy Image");
         const QImage copied = QApplication::clipboard()->image();
         EXPECT_EQ(copied.size(), QSize(499, 307));
         EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32),
                   AreaOf(&gw)->Image().convertToFormat(QImage::Format_RGB32));
-        EXPECT_EQ(CountPixels(AreaOf(&gw), kPointRgb), before);
+        EXPECT_EQ(CountPixels(*AreaOf(&gw), kPointRgb), before);
     });
 }
 
@@ -800,7 +783,7 @@ TEST_F(GraphImageMenuTest, SaveImageWritesAPng) {
         ASSERT_FALSE(saved.isNull());
         EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32),
                   AreaOf(&gw)->Image().convertToFormat(QImage::Format_RGB32));
-        EXPECT_GT(CountPixels(AreaOf(&gw), kPointRgb), 0);
+        EXPECT_GT(CountPixels(*AreaOf(&gw), kPointRgb), 0);
     });
 }
 

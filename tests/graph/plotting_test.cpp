@@ -1,12 +1,12 @@
 // DrawAxes and PlotFunction on a drawing area of the graph window's size,
 // read back through the recorder and the backing image's pixels.
+#include "drawing_probe.h"
 #include "engine.h"
 #include "graph/plotting.h"
+#include "graph_test_support.h"
 #include "ui/drawing_area.h"
 #include "ui/twips.h"
-#include "ui_test_support.h"
 
-#include <QEvent>
 #include <QTest>
 
 #include <algorithm>
@@ -19,37 +19,20 @@
 namespace tav {
 namespace {
 
+using testing::kAxisRgb;
+using testing::kPointRgb;
+using testing::kWhiteRgb;
 using ui::DrawingArea;
 using Op = DrawingArea::DrawOp;
 
-constexpr QRgb kPointRgb = qRgb(1, 0, 0);
-constexpr QRgb kAxisRgb = qRgb(0, 0, 0);
-
-// Counts the paint events the area gets, i.e. its refreshes during a plot.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++paints;
-        return false;
-    }
-};
-
-class PlottingTest : public ui::testing::UiTest {
+class PlottingTest : public testing::GraphTest {
 protected:
     void SetUp() override {
+        testing::GraphTest::SetUp();
         area = std::make_unique<DrawingArea>();
         area->setGeometry(ui::TwipsRect(0, 0, 7515, 4635)); // Gr's size
         area->SetScale(-15, 10, 30, -20);
         area->SetRecorder([this](const Op& op) { ops.push_back(op); });
-        Engine& engine = SharedEngine();
-        engine.AngleMode = kRadians;
-        engine.XValue = 0;
-        engine.SetFaultNotifier(nullptr);
-    }
-    void TearDown() override {
-        SharedEngine().SetFaultNotifier(nullptr);
-        ui::testing::UiTest::TearDown();
     }
 
     std::vector<Op> Of(Op::Kind kind) const {
@@ -65,19 +48,10 @@ protected:
         return PlotFunction(expression, *area, steps);
     }
 
-    // Pixel (column, row) of user point (x, y).
-    QPoint PixelOf(double x, double y) const {
-        const QPointF p = area->UserToPixel().map(QPointF(x, y));
-        return QPoint(static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y())));
-    }
+    // Pixel (column, row) of user point (x, y), and the colour of a pixel.
+    QPoint PixelOf(double x, double y) const { return ui::testing::PixelOf(*area, x, y); }
     QRgb Rgb(QPoint p) const { return area->PixelColor(p.x(), p.y()).rgb(); }
-    int CountPixels(QRgb rgb) const {
-        int n = 0;
-        for (int y = 0; y < area->PixelHeight(); ++y)
-            for (int x = 0; x < area->PixelWidth(); ++x)
-                if (area->PixelColor(x, y).rgb() == rgb) ++n;
-        return n;
-    }
+    int CountPixels(QRgb rgb) const { return ui::testing::CountPixels(*area, rgb); }
 
     std::unique_ptr<DrawingArea> area;
     std::vector<Op> ops;
@@ -157,11 +131,11 @@ TEST_P(AxesTest, AxesAndOneTickPerWholeUnit) {
     // between two ticks does not; likewise to the right of the y axis.
     const QPoint axisAt5 = PixelOf(5, 0), between = PixelOf(5.5, 0);
     EXPECT_EQ(Rgb(axisAt5), kAxisRgb);
-    EXPECT_EQ(Rgb(axisAt5 - QPoint(0, 2)), c.marks ? kAxisRgb : qRgb(255, 255, 255));
-    EXPECT_EQ(Rgb(between - QPoint(0, 2)), qRgb(255, 255, 255));
+    EXPECT_EQ(Rgb(axisAt5 - QPoint(0, 2)), c.marks ? kAxisRgb : kWhiteRgb);
+    EXPECT_EQ(Rgb(between - QPoint(0, 2)), kWhiteRgb);
     const QPoint yAxisAt5 = PixelOf(0, 5);
-    EXPECT_EQ(Rgb(yAxisAt5 + QPoint(1, 0)), c.marks ? kAxisRgb : qRgb(255, 255, 255));
-    EXPECT_EQ(Rgb(PixelOf(0, 5.5) + QPoint(1, 0)), qRgb(255, 255, 255));
+    EXPECT_EQ(Rgb(yAxisAt5 + QPoint(1, 0)), c.marks ? kAxisRgb : kWhiteRgb);
+    EXPECT_EQ(Rgb(PixelOf(0, 5.5) + QPoint(1, 0)), kWhiteRgb);
 }
 
 INSTANTIATE_TEST_SUITE_P(Plotting, AxesTest,
@@ -231,7 +205,7 @@ TEST_F(PlottingTest, InputErrorBlanksTheAreaAtTheFirstSample) {
     EXPECT_EQ(SharedEngine().XValue, -15.0); // stopped at the first sample
     ASSERT_EQ(ops.size(), 1u);
     EXPECT_EQ(ops[0].kind, Op::Kind::Clear);
-    EXPECT_EQ(CountPixels(qRgb(255, 255, 255)), area->PixelWidth() * area->PixelHeight());
+    EXPECT_EQ(CountPixels(kWhiteRgb), area->PixelWidth() * area->PixelHeight());
 }
 
 TEST_F(PlottingTest, InputErrorAfterGoodSamplesStillAborts) {
@@ -291,7 +265,7 @@ TEST_P(RefreshTest, AfterEveryTenthPlottedPoint) {
     area->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(area.get()));
     QCoreApplication::processEvents();
-    PaintCounter counter;
+    ui::testing::PaintCounter counter; // the area's refreshes during the plot
     area->installEventFilter(&counter);
     EXPECT_FALSE(Plot(GetParam().expression));
     area->removeEventFilter(&counter);

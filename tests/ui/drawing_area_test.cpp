@@ -1,5 +1,6 @@
 // The drawing area: user coordinates to pixels, the backing image, refresh,
 // the context menu, and drawing speed.
+#include "drawing_probe.h"
 #include "ui/colors.h"
 #include "ui/drawing_area.h"
 #include "ui/file_dialog.h"
@@ -29,27 +30,8 @@
 namespace tav::ui {
 namespace {
 
-int CountColour(const DrawingArea& area, const QColor& color) {
-    int n = 0;
-    for (int y = 0; y < area.PixelHeight(); ++y)
-        for (int x = 0; x < area.PixelWidth(); ++x)
-            if (area.PixelColor(x, y) == color) ++n;
-    return n;
-}
-
-// Counts paint events and where they were.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-    QRect last;
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            ++paints;
-            last = static_cast<QPaintEvent*>(event)->rect();
-        }
-        return false;
-    }
-};
+using testing::CountPixels;
+using testing::PaintCounter;
 
 class Drawing : public testing::UiTest {
 protected:
@@ -82,7 +64,7 @@ TEST_F(Drawing, XAxisLandsOnTheRowOfYZero) {
     area->Line(-15, 0, 15, 0, kBlack);
     for (int x = 0; x < 499; ++x)
         ASSERT_EQ(area->PixelColor(x, 150), kBlack) << x;
-    EXPECT_EQ(CountColour(*area, kBlack), 499) << "one row, nothing else";
+    EXPECT_EQ(CountPixels(*area, kBlack.rgb()), 499) << "one row, nothing else";
     area->Line(0, 10, 0, -10, kBlack); // the y axis: column 249.5 -> 249
     for (int y = 0; y < 300; ++y)
         ASSERT_EQ(area->PixelColor(249, y), kBlack) << y;
@@ -105,11 +87,11 @@ TEST_P(DrawingPoints, LandInThePixelThatHoldsThem) {
     ASSERT_TRUE(area->SetScale(0, c.top, 100, c.height));
     area->Point(c.x, c.y, VbColor(1));
     if (c.px < 0) {
-        EXPECT_EQ(CountColour(*area, VbColor(1)), 0);
+        EXPECT_EQ(CountPixels(*area, VbColor(1).rgb()), 0);
         return;
     }
     EXPECT_EQ(area->PixelColor(c.px, c.py), VbColor(1));
-    EXPECT_EQ(CountColour(*area, VbColor(1)), 1);
+    EXPECT_EQ(CountPixels(*area, VbColor(1).rgb()), 1);
 }
 
 const PointCase kPointCases[] = {
@@ -130,7 +112,7 @@ TEST_F(Drawing, LinesAreClippedWhateverTheirEnds) {
     area->resize(102, 102);
     ASSERT_TRUE(area->SetScale(0, 100, 100, -100));
     area->Line(-1e30f, 50.5f, 1e30f, 50.5f, kBlack);
-    EXPECT_EQ(CountColour(*area, kBlack), 100);
+    EXPECT_EQ(CountPixels(*area, kBlack.rgb()), 100);
     area->Clear();
     area->Line(0, 100, 100, 0, kBlack); // corner to corner
     EXPECT_EQ(area->PixelColor(0, 0), kBlack);
@@ -139,7 +121,7 @@ TEST_F(Drawing, LinesAreClippedWhateverTheirEnds) {
     area->Clear();
     area->Line(200, 200, 300, 300, kBlack); // entirely outside
     area->Line(std::numeric_limits<float>::infinity(), 0, 0, 0, kBlack);
-    EXPECT_EQ(CountColour(*area, kBlack), 0);
+    EXPECT_EQ(CountPixels(*area, kBlack.rgb()), 0);
 }
 
 TEST_F(Drawing, UnusableScalesAreRefused) {
@@ -156,7 +138,7 @@ TEST_F(Drawing, ClearRestoresTheBackground) {
     area->Line(-15, 0, 15, 0, kBlack);
     area->Point(1, 1, VbColor(1));
     area->Clear();
-    EXPECT_EQ(CountColour(*area, kWhite), 499 * 307);
+    EXPECT_EQ(CountPixels(*area, kWhite.rgb()), 499 * 307);
 }
 
 TEST_F(Drawing, TheImageSurvivesHideShowAndCovering) {
@@ -174,7 +156,7 @@ TEST_F(Drawing, TheImageSurvivesHideShowAndCovering) {
     QCoreApplication::processEvents();
     delete cover;
     QCoreApplication::processEvents();
-    EXPECT_EQ(CountColour(*area, kBlack), 499);
+    EXPECT_EQ(CountPixels(*area, kBlack.rgb()), 499);
     const QImage shown = area->grab().toImage();
     int black = 0;
     for (int x = 1; x <= 499; ++x)

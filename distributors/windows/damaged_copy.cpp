@@ -44,11 +44,6 @@ void StopDamagedCopy(QWidget* parent) {
     end(kDamagedCopyExitStatus);
 }
 
-ScopedProgramEnd::ScopedProgramEnd(ProgramEnd end)
-    : previous_(std::exchange(CurrentEnd(), std::move(end))) {}
-
-ScopedProgramEnd::~ScopedProgramEnd() {
-    CurrentEnd() = std::move(previous_);
-}
+ScopedProgramEnd::ScopedProgramEnd(ProgramEnd end) : end_(CurrentEnd(), std::move(end)) {}
 
 } // namespace tav::scheme

@@ -11,6 +11,8 @@
 // returns at once as well.
 #pragma once
 
+#include "ui/scoped_value.h"
+
 #include <functional>
 
 class QWidget;
@@ -40,12 +42,9 @@ using ProgramEnd = std::function<void(int status)>;
 class ScopedProgramEnd {
 public:
     explicit ScopedProgramEnd(ProgramEnd end);
-    ~ScopedProgramEnd();
-    ScopedProgramEnd(const ScopedProgramEnd&) = delete;
-    ScopedProgramEnd& operator=(const ScopedProgramEnd&) = delete;
 
 private:
-    ProgramEnd previous_;
+    ui::ScopedValue<ProgramEnd> end_;
 };
 
 } // namespace tav::scheme

@@ -24,10 +24,6 @@ double SystemSecondsSinceMidnight() {
 }
 
 ScopedSchemeServices::ScopedSchemeServices(SchemeServices services)
-    : previous_(std::exchange(Current(), std::move(services))) {}
-
-ScopedSchemeServices::~ScopedSchemeServices() {
-    Current() = std::move(previous_);
-}
+    : services_(Current(), std::move(services)) {}
 
 } // namespace tav::scheme

@@ -6,6 +6,7 @@
 
 #include "copy_number.h"
 #include "dist_file_system.h"
+#include "ui/scoped_value.h"
 
 #include <functional>
 
@@ -27,12 +28,9 @@ const SchemeServices& Services();
 class ScopedSchemeServices {
 public:
     explicit ScopedSchemeServices(SchemeServices services);
-    ~ScopedSchemeServices();
-    ScopedSchemeServices(const ScopedSchemeServices&) = delete;
-    ScopedSchemeServices& operator=(const ScopedSchemeServices&) = delete;
 
 private:
-    SchemeServices previous_;
+    ui::ScopedValue<SchemeServices> services_;
 };
 
 } // namespace tav::scheme

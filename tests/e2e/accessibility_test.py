@@ -8,14 +8,10 @@ reached, no focusable control without a name. The trees seen are printed.
     /usr/bin/python3 accessibility_test.py --program PATH --list-file PATH
 """
 
-from tavcalc_e2e import (EventLog, caret_of, check, check_equal, children, click, find_all,
-                         find_one, focus_window, has_state, keys, main, print_tree, pyatspi,
-                         state_names, text_of, type_text, unnamed_focusable, wait_equal, wait_for, walk)
-
-CALCULATOR = "T a v  Calculator"
-# The welcome window: its caption is a blank, its accessible name the scheme's.
-SCHEME_WELCOME = "Money Chain of Tav Calculator"
-ABOUT = "About  Tav Calculator"
+from tavcalc_e2e import (ABOUT, CALCULATOR, ENTRY_WINDOW, GRAPH, LIST_WINDOW, EventLog, caret_of,
+                         check, check_equal, children, click, find_all, find_one, focus_window,
+                         has_state, keys, main, open_list_window, print_tree, pyatspi, state_names,
+                         text_of, type_text, unnamed_focusable, wait_equal, wait_for, walk)
 
 # Every key of the calculator window: its name, and its shortcut.
 KEYS = {
@@ -171,11 +167,10 @@ def test(session):
     wait_indicators(indicators, {"Degrees": False, "Radians": True}, "radians after \"&Rad\"")
     # A screen reader that keeps states from events is told that DEG, hidden
     # on the screen, stays there for it.
-    told = showing.wait("the showing events of DEG",
-                        lambda kind, role, name, shown: name == "Degrees: off" and shown == 1)
+    showing.wait("the showing events of DEG",
+                 lambda kind, role, name, shown: name == "Degrees: off" and shown == 1)
     check_equal([e[3] for e in showing.events if e[2] == "Degrees: off"][-1], 1,
                 "the last showing event of DEG")
-    check(told, "no showing event for DEG")
     showing.close()
     click(buttons["inverse"])
     wait_indicators(indicators, {"Inverse": True, "Hyperbolic": False}, "ARC after \"arc\"")
@@ -192,14 +187,14 @@ def test(session):
 
     # The graph window.
     keys("x", "Return")
-    graph = program.window("Tav Calc Graph")
+    graph = program.window(GRAPH)
     check_window(graph, "the graph window")
     for name in ("X range from", "X range to", "Y range from", "Y range to"):
         find_one(graph, name, role=pyatspi.ROLE_TEXT, name=name)
     find_one(graph, "the graph", role=pyatspi.ROLE_IMAGE, name="Graph")
-    focus_window("Tav Calc Graph")
+    focus_window(GRAPH)
     keys("alt+e")
-    program.wait_gone("Tav Calc Graph")
+    program.wait_gone(GRAPH)
 
     # The display: the answer and its announcement, the caret as tokens move.
     focus_window(CALCULATOR)
@@ -239,13 +234,8 @@ def test(session):
     program.wait_gone("Examples")
 
     # The scheme's windows.
-    focus_window(CALCULATOR)
-    keys("alt+a")
-    type_text("m")
-    describe_window = program.window(SCHEME_WELCOME)
-    check_window(describe_window, "the scheme's welcome window")
-    click(find_one(describe_window, "OK", role=pyatspi.ROLE_PUSH_BUTTON, name="OK"))
-    menu = program.window("Make Money for You")
+    menu = open_list_window(
+        program, on_welcome=lambda welcome: check_window(welcome, "the scheme's welcome window"))
     check_window(menu, "the list window")
 
     click(find_one(menu, "how", role=pyatspi.ROLE_PUSH_BUTTON, name="How to Make MONEY ?"))
@@ -262,10 +252,9 @@ def test(session):
     program.wait_gone(how_title)
 
     click(find_one(menu, "want", role=pyatspi.ROLE_PUSH_BUTTON, name="I want to be a Distributer"))
-    entry_title = "Entering A New Distributer Information"
-    entry = program.window(entry_title)
+    entry = program.window(ENTRY_WINDOW)
     check_window(entry, "the entry window")
-    focus_window(entry_title)
+    focus_window(ENTRY_WINDOW)
     keys("alt+g")
     refused = program.window("Entering a New Distributer")
     check_window(refused, "the message of the entry window")
@@ -273,18 +262,18 @@ def test(session):
           "the message box is not an alert")
     keys("Return")
     program.wait_gone("Entering a New Distributer")
-    focus_window(entry_title)
+    focus_window(ENTRY_WINDOW)
     keys("alt+c")
-    program.wait_gone(entry_title)
+    program.wait_gone(ENTRY_WINDOW)
 
     # The maintenance window, by its hidden sequence; it has no close button,
     # and without a window manager no close box either: the test ends there.
-    focus_window("Make Money for You")
+    focus_window(LIST_WINDOW)
     type_text("#\u00e9")
     maintenance = wait_for(
         lambda: [w for w in children(program.app())
                  if has_state(w, pyatspi.STATE_SHOWING) and w.name not in
-                 (CALCULATOR, "Make Money for You")], "the maintenance window")[0]
+                 (CALCULATOR, LIST_WINDOW)], "the maintenance window")[0]
     check_window(maintenance, "the maintenance window")
     find_one(maintenance, "the kept list", role=pyatspi.ROLE_LIST, name="Kept distributers")
 

@@ -14,14 +14,9 @@ moves the first one up to #9.
 import datetime
 import re
 
-from tavcalc_e2e import (check, check_equal, click, find_all, find_one, focus_window, keys,
-                         main, pyatspi, type_text, wait_for)
-
-CALCULATOR = "T a v  Calculator"
-# The welcome window: its caption is a blank, its accessible name the scheme's.
-SCHEME_WELCOME = "Money Chain of Tav Calculator"
-LIST_WINDOW = "Make Money for You"
-ENTRY_WINDOW = "Entering A New Distributer Information"
+from tavcalc_e2e import (ENTRY_WINDOW, LIST_WINDOW, check, check_equal, click, find_all,
+                         find_one, focus_window, has_state, keys, main, open_list_window, pyatspi,
+                         type_text, wait_for)
 
 # The format rules: ten records of three fields, scrambled; the kept file in
 # groups of four lines with clear CR LF; the copy number in clear.
@@ -115,7 +110,7 @@ def enter(program, person):
                    name="I want to be a Distributer"))
     entry = program.window(ENTRY_WINDOW)
     first = find_one(entry, "the first name line", role=pyatspi.ROLE_TEXT, name="Full name, line 1")
-    wait_for(lambda: first.getState().contains(pyatspi.STATE_FOCUSED), "the focus on the first line")
+    wait_for(lambda: has_state(first, pyatspi.STATE_FOCUSED), "the focus on the first line")
     focus_window(ENTRY_WINDOW)
     groups = [person["name"], person["address"], person["payment"]]
     for g, lines in enumerate(groups):
@@ -170,16 +165,8 @@ def test(session):
     shipped = reader.records(session.read_file("TAVCALC.DDF"))
 
     program = session.start_program()
-    program.window("About  Tav Calculator")
-    focus_window("About  Tav Calculator")
-    keys("Return")
-    program.window(CALCULATOR)
-    focus_window(CALCULATOR)
-    keys("alt+a")
-    type_text("m")  # the scheme's entry of the About menu
-    welcome = program.window(SCHEME_WELCOME)
-    click(find_one(welcome, "OK", role=pyatspi.ROLE_PUSH_BUTTON, name="OK"))
-    menu = program.window(LIST_WINDOW)
+    program.past_about()
+    menu = open_list_window(program)
     check_equal(list_rows(menu), [tuple(shown_text(f) for f in reader.fields(r)) for r in shipped],
                 "the list window before the entry")
 

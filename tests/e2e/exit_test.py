@@ -4,11 +4,8 @@ the start, and with the graph window left hidden behind "&Edit". Keys reach the 
     /usr/bin/python3 exit_test.py --program PATH --list-file PATH
 """
 
-from tavcalc_e2e import (check_equal, find_one, focus_window, keys, main, pyatspi,
-                         wait_for)
-
-CALCULATOR = "T a v  Calculator"
-GRAPH = "Tav Calc Graph"
+from tavcalc_e2e import (CALCULATOR, GRAPH, check_equal, exit_through_file_menu, focus_window,
+                         keys, main)
 
 
 def nothing(program):
@@ -32,18 +29,9 @@ def test(session):
     for name, before in CASES:
         print(f"case: {name}", flush=True)
         program = session.start_program()
-        program.window("About  Tav Calculator")
-        focus_window("About  Tav Calculator")
-        keys("Return")
-        calculator = program.window(CALCULATOR)
+        calculator = program.past_about()
         before(program)
-        focus_window(CALCULATOR)
-        keys("alt+f")
-        file_menu = find_one(calculator, "the File menu", role=pyatspi.ROLE_MENU_ITEM, name="File")
-        exit_item = find_one(file_menu, "Exit", role=pyatspi.ROLE_MENU_ITEM, name="Exit")
-        wait_for(lambda: exit_item.getState().contains(pyatspi.STATE_SHOWING), "the File menu open")
-        keys("x")
-        check_equal(program.wait_end(), 0, f"{name}: the exit status")
+        check_equal(exit_through_file_menu(program, calculator), 0, f"{name}: the exit status")
 
 
 if __name__ == "__main__":

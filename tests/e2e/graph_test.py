@@ -6,11 +6,9 @@ nowhere else.
     /usr/bin/python3 graph_test.py --program PATH --list-file PATH
 """
 
-from tavcalc_e2e import (check, check_equal, click, extents_of, find_one, focus_window, keys,
-                         main, pyatspi, screenshot, text_of, wait_equal, wait_for)
-
-CALCULATOR = "T a v  Calculator"
-GRAPH = "Tav Calc Graph"
+from tavcalc_e2e import (CALCULATOR, GRAPH, check, check_equal, click, extents_of, find_one,
+                         focus_window, has_state, keys, main, pyatspi, screenshot, text_of,
+                         wait_equal, wait_for)
 
 CURVE = (1, 0, 0)  # the colour of the sampled points
 AXES = (0, 0, 0)
@@ -38,14 +36,11 @@ def pixels(rows, colour):
 
 def test(session):
     program = session.start_program()
-    program.window("About  Tav Calculator")
-    focus_window("About  Tav Calculator")
-    keys("Return")
-    calculator = program.window(CALCULATOR)
+    calculator = program.past_about()
     click(find_one(calculator, "&GRAPH", role=pyatspi.ROLE_PUSH_BUTTON, name="graph mode"))
     expr = find_one(calculator, "the expression", role=pyatspi.ROLE_TEXT, name="Expression")
     x_key = find_one(calculator, "the x key", role=pyatspi.ROLE_PUSH_BUTTON, name="x")
-    wait_for(lambda: x_key.getState().contains(pyatspi.STATE_ENABLED), "the x key in graph mode")
+    wait_for(lambda: has_state(x_key, pyatspi.STATE_ENABLED), "the x key in graph mode")
     focus_window(CALCULATOR)
     keys("x")
     wait_equal(lambda: text_of(expr), "x", "the expression")

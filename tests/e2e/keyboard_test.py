@@ -5,10 +5,8 @@ expression's text and caret from its text interface.
     /usr/bin/python3 keyboard_test.py --program PATH --list-file PATH
 """
 
-from tavcalc_e2e import (caret_of, check_equal, find_one, focus_window, keys, main, pyatspi,
-                         text_of, wait_equal)
-
-CALCULATOR = "T a v  Calculator"
+from tavcalc_e2e import (CALCULATOR, caret_of, check_equal, find_one, focus_window, keys, main,
+                         pyatspi, text_of, wait_equal)
 
 # name, keys, the expression and caret before the last key, the display and
 # the caret after it.
@@ -26,10 +24,7 @@ CASES = [
 
 def test(session):
     program = session.start_program()
-    program.window("About  Tav Calculator")
-    focus_window("About  Tav Calculator")
-    keys("Return")  # "&Ok" is the default button
-    calculator = program.window(CALCULATOR)
+    calculator = program.past_about()
     expr = find_one(calculator, "the expression", role=pyatspi.ROLE_TEXT, name="Expression")
     answer = find_one(calculator, "the display", role=pyatspi.ROLE_LABEL, name="0.")
     focus_window(CALCULATOR)

@@ -12,14 +12,12 @@ has its own Xvfb (a free display, from -displayfd) and its own runtime
 folder, so that no other start of the program refuses this one. There is no
 window manager: a test gives a window the keyboard with focus_window().
 
-    from tavcalc_e2e import click, find_one, focus_window, keys, main, pyatspi
+    from tavcalc_e2e import CALCULATOR, focus_window, keys, main
 
     def test(session):
         program = session.start_program()
-        about = program.window("About  Tav Calculator")   # waits for it
-        click(find_one(about, "Ok", role=pyatspi.ROLE_PUSH_BUTTON, name="Ok"))
-        calculator = program.window("T a v  Calculator")
-        focus_window("T a v  Calculator")
+        calculator = program.past_about()   # waits for each window
+        focus_window(CALCULATOR)
         keys("2", "KP_Add", "3", "Return")
 
     main(test)
@@ -53,6 +51,15 @@ from gi.repository import Atspi, GLib
 
 DEFAULT_TIMEOUT = 10.0
 POLL = 0.05
+
+# The titles of the windows that more than one test reaches.
+ABOUT = "About  Tav Calculator"
+CALCULATOR = "T a v  Calculator"
+GRAPH = "Tav Calc Graph"
+# The welcome window: its caption is a blank, its accessible name the scheme's.
+SCHEME_WELCOME = "Money Chain of Tav Calculator"
+LIST_WINDOW = "Make Money for You"
+ENTRY_WINDOW = "Entering A New Distributer Information"
 
 
 class Failure(AssertionError):
@@ -229,15 +236,15 @@ def unnamed_focusable(seen):
     return [s for s in seen if "focusable" in s.states and not s.name.strip()]
 
 
-def center_of(node):
-    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    check(box.width > 0 and box.height > 0, f"{describe(node)} has no extents on the screen")
-    return box.x + box.width // 2, box.y + box.height // 2
-
-
 def extents_of(node):
     box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     return box.x, box.y, box.width, box.height
+
+
+def center_of(node):
+    x, y, width, height = extents_of(node)
+    check(width > 0 and height > 0, f"{describe(node)} has no extents on the screen")
+    return x + width // 2, y + height // 2
 
 
 class EventLog:
@@ -395,6 +402,39 @@ class Program:
 
     def running(self):
         return self.process.poll() is None
+
+    def past_about(self):
+        """Answers the about window with Enter ("&Ok" is its default button)
+        and returns the calculator window that follows it."""
+        self.window(ABOUT)
+        focus_window(ABOUT)
+        keys("Return")
+        return self.window(CALCULATOR)
+
+
+def exit_through_file_menu(program, calculator):
+    """File > "E&xit" with real keys, once the menu is open; the exit status."""
+    focus_window(CALCULATOR)
+    keys("alt+f")
+    file_menu = find_one(calculator, "the File menu", role=pyatspi.ROLE_MENU_ITEM, name="File")
+    exit_item = find_one(file_menu, "Exit", role=pyatspi.ROLE_MENU_ITEM, name="Exit")
+    wait_for(lambda: has_state(exit_item, pyatspi.STATE_SHOWING), "the File menu open")
+    keys("x")
+    return program.wait_end()
+
+
+def open_list_window(program, on_welcome=None):
+    """The scheme's list window, opened from the calculator window: the
+    scheme's entry of the About menu, then "OK" in the welcome window (which
+    on_welcome, if given, sees first)."""
+    focus_window(CALCULATOR)
+    keys("alt+a")
+    type_text("m")
+    welcome = program.window(SCHEME_WELCOME)
+    if on_welcome is not None:
+        on_welcome(welcome)
+    click(find_one(welcome, "OK", role=pyatspi.ROLE_PUSH_BUTTON, name="OK"))
+    return program.window(LIST_WINDOW)
 
 
 class Session:

@@ -1,10 +1,12 @@
 // Evaluation and the answer display: answers in the answer font, errors in the
 // error font with the caret at the fault, LastAnswer for the "Ans" key, and
 // the run-time fault box.
+#include "auxwin/examples_window.h"
 #include "calculator_fixture.h"
 #include "engine.h"
 #include "ui/message_box.h"
 
+#include <QLabel>
 #include <QLineEdit>
 
 namespace tav::testing {
@@ -56,13 +58,12 @@ INSTANTIATE_TEST_SUITE_P(Calculator, Display, ::testing::ValuesIn(kDisplay),
                              return std::string(info.param.name);
                          });
 
-// The examples window's rows, typed on the keyboard alone, give the results
-// that window states (without the leading blank of an answer).
+// The examples window's rows, typed on the keyboard alone, give the
+// expressions and results that window states (blanks around them aside).
 struct Example {
     const char* name;
+    int row; // of the examples window
     const char* keys;
-    const char* expr;
-    const char* result;
 };
 
 void PrintTo(const Example& c, std::ostream* os) {
@@ -73,27 +74,33 @@ class Examples : public CalculatorTest, public ::testing::WithParamInterface<Exa
 
 TEST_P(Examples, KeyboardAloneGivesTheStatedResult) {
     const Example& e = GetParam();
+    ExamplesWindow examples;
+    const auto* expression =
+        examples.findChild<QLabel*>(QStringLiteral("Expression(%1)").arg(e.row));
+    const auto* result = examples.findChild<QLabel*>(QStringLiteral("Result(%1)").arg(e.row));
+    ASSERT_NE(expression, nullptr);
+    ASSERT_NE(result, nullptr);
+    ASSERT_FALSE(result->text().trimmed().isEmpty());
+
     Type(e.keys);
-    EXPECT_EQ(ExprText(), QString::fromUtf8(e.expr));
-    QString shown = AnsText();
-    if (shown.startsWith(' ')) shown.remove(0, 1); // the answer's blank
-    EXPECT_EQ(shown.trimmed(), e.result);
+    EXPECT_EQ(ExprText().toStdString(), expression->text().trimmed().toStdString());
+    EXPECT_EQ(AnsText().trimmed().toStdString(), result->text().trimmed().toStdString());
 }
 
 const Example kExamples[] = {
-    {"factorial", "4f=", "4!", "24."},
-    {"sine", "s20=", "sin 20", ".342020143325669"},
-    {"cos_tan_without_parentheses", "ct75=", "cos tan 75", "Syntax Error"},
-    {"cos_of_tan", "c(t75)=", "cos (tan 75)", ".997879363275693"},
-    {"root_then_divide", "r16/2=", "√ 16 / 2", "2."},
-    {"root_of_quotient", "r(16/2)=", "√ (16 / 2)", "2.82842712474619"},
-    {"ln_e_without_parentheses", "ne=", "ln e", "Syntax Error"},
-    {"ln_of_e", "n(e)=", "ln (e)", "1."},
-    {"log", "l1000=", "log 1000", "3."},
-    {"int_of_factorial", "i3.2f=", "int 3.2!", "Must be Integer"},
-    {"factorial_of_int", "(i3.2)f=", "(int 3.2)!", "6."},
-    {"power_tower", "10^2^3=", "10^2^3", "100000000."},
-    {"power_of_power", "(10^2)^3=", "(10^2)^3", "1000000."},
+    {"factorial", 0, "4f="},
+    {"sine", 1, "s20="},
+    {"cos_tan_without_parentheses", 2, "ct75="},
+    {"cos_of_tan", 3, "c(t75)="},
+    {"root_then_divide", 4, "r16/2="},
+    {"root_of_quotient", 5, "r(16/2)="},
+    {"ln_e_without_parentheses", 6, "ne="},
+    {"ln_of_e", 7, "n(e)="},
+    {"log", 8, "l1000="},
+    {"int_of_factorial", 9, "i3.2f="},
+    {"factorial_of_int", 10, "(i3.2)f="},
+    {"power_tower", 11, "10^2^3="},
+    {"power_of_power", 12, "(10^2)^3="},
 };
 
 INSTANTIATE_TEST_SUITE_P(Calculator, Examples, ::testing::ValuesIn(kExamples),

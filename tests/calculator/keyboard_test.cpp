@@ -5,7 +5,6 @@
 #include "app_state.h"
 #include "calculator_fixture.h"
 #include "ui/beep.h"
-#include "ui/design_label.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,6 +1,5 @@
 // The menus, the about button and the windows they open: each is shown
 // modally, and opening and closing it changes nothing in the calculator.
-#include "auxwin/about_window.h"
 #include "calculator_fixture.h"
 #include "ui/modal.h"
 

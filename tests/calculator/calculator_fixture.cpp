@@ -3,6 +3,7 @@
 #include "app_state.h"
 #include "auxwin/about_window.h"
 #include "auxwin/clipboard_slots.h"
+#include "engine.h"
 #include "start_up.h"
 #include "ui/design_label.h"
 
@@ -11,11 +12,29 @@
 #include <QTest>
 
 namespace tav::testing {
+namespace {
 
-void CalculatorTest::SetUp() {
+// The key a click at the middle of the control `under` reaches.
+QWidget* KeyAt(const QWidget& window, const char* under) {
+    QWidget* w = ui::testing::Find(&window, under);
+    return w->parentWidget()->childAt(w->geometry().center());
+}
+
+} // namespace
+
+void FreshProgramTest::SetUp() {
     ResetSharedState();
     DestroyCalcClipBoard();
     DestroyAboutProgram();
+}
+
+void FreshProgramTest::TearDown() {
+    delete ExistingCalculator();
+    ui::testing::UiTest::TearDown();
+}
+
+void CalculatorTest::SetUp() {
+    FreshProgramTest::SetUp();
     SaveEntryGeometry();
     InitCalculator();
     window_ = ExistingCalculator();
@@ -25,11 +44,6 @@ void CalculatorTest::SetUp() {
     window_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
     ASSERT_EQ(QApplication::focusWidget(), Expr());
-}
-
-void CalculatorTest::TearDown() {
-    delete ExistingCalculator();
-    ui::testing::UiTest::TearDown();
 }
 
 QLineEdit* CalculatorTest::Expr() const {
@@ -98,6 +112,62 @@ void CalculatorTest::Click(const QString& name) {
     QWidget* control = Find(name);
     ASSERT_NE(control, nullptr);
     QTest::mouseClick(control, Qt::LeftButton);
+}
+
+void CalculatorTest::PlaceCaretWithTheMouse(int offset) {
+    // Where the mouse must click for the caret to land before `offset`.
+    QLineEdit* e = Expr();
+    e->setCursorPosition(offset);
+    const QPoint at = e->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    e->setCursorPosition(e->text().size());
+    QTest::mouseClick(e, Qt::LeftButton, Qt::NoModifier, at);
+    ASSERT_EQ(Caret(), offset);
+}
+
+bool Shown(const QWidget& window, const char* name) {
+    return ui::testing::Find(&window, name)->isVisibleTo(&window);
+}
+
+void ExpectSavedEntryGeometry() {
+    EXPECT_EQ(SharedState().SavedEntryWidth, 6750.0f);
+    EXPECT_EQ(SharedState().SavedEntryLeft, 180.0f);
+}
+
+void ExpectStartState(CalculatorWindow& window) {
+    EXPECT_EQ(SharedState().Mode, kCalculationMode);
+    EXPECT_EQ(SharedEngine().AngleMode, kDegrees);
+    ExpectSavedEntryGeometry();
+    auto* expr = ui::testing::Find<QLineEdit>(&window, "expr");
+    EXPECT_EQ(expr->text(), "");
+    EXPECT_EQ(window.focusWidget(), expr);
+    auto* ans = ui::testing::Find<ui::DesignLabel>(&window, "Ans");
+    EXPECT_EQ(ans->text(), "0.");
+    EXPECT_EQ(ans->font().family(), "TZ_DIG");
+    EXPECT_EQ(window.LastAnswer(), 0.0);
+    for (const char* shown : {"Deg", "Exe"})
+        EXPECT_TRUE(Shown(window, shown)) << shown;
+    for (const char* hidden : {"Rad", "GraphLabel", "arcFlag", "hypFlag", "StartGraph"})
+        EXPECT_TRUE(ui::testing::Find(&window, hidden)->isHidden()) << hidden;
+    ExpectModeLayout(window, kCalculationMode);
+}
+
+void ExpectModeLayout(CalculatorWindow& window, int mode) {
+    const bool graph = mode == kGraphMode;
+    // In graph mode 6435 twips wide from 495: the right edge stays at 6930.
+    EXPECT_EQ(ui::testing::Find(&window, "expr")->geometry(),
+              graph ? QRect(495 / 15, 180 / 15, 6435 / 15, 315 / 15)
+                    : QRect(180 / 15, 180 / 15, 6750 / 15, 315 / 15));
+    for (const char* name :
+         {"GraphLabel", "StartGraph", "Graph_Mode_Monitor_Panel", "VerticalVarLabel"})
+        EXPECT_EQ(Shown(window, name), graph) << name;
+    for (const char* name : {"CalcLabel", "Calc_Mode_Monitor_Panel"})
+        EXPECT_EQ(Shown(window, name), !graph) << name;
+    QWidget* startGraph = ui::testing::Find(&window, "StartGraph");
+    QWidget* exe = ui::testing::Find(&window, "Exe");
+    EXPECT_EQ(startGraph->geometry(), exe->geometry());
+    EXPECT_EQ(KeyAt(window, "Exe"), graph ? startGraph : exe)
+        << (graph ? "Graph Scr covers =" : "= is not covered");
+    EXPECT_EQ(ui::testing::Find(&window, "EntryKey(28)")->isEnabled(), graph);
 }
 
 } // namespace tav::testing

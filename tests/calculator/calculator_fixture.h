@@ -1,7 +1,8 @@
 // A fresh calculator window for each test, made and set up the way the
 // start-up does it (SaveEntryGeometry, InitCalculator), shown and active, with
 // empty clipboard slots. Keys go to the widget that has the keyboard focus, as
-// Qt delivers them from a US keyboard.
+// Qt delivers them from a US keyboard. Also the checks of the state the
+// calculator starts in and of the layout of each mode.
 #pragma once
 
 #include "calculator_window.h"
@@ -16,10 +17,17 @@ class QLineEdit;
 
 namespace tav::testing {
 
-class CalculatorTest : public ui::testing::UiTest {
+// Starts from the program's start values, with no kept window left by an
+// earlier test; the calculator window a test leaves is destroyed after it.
+class FreshProgramTest : public ui::testing::UiTest {
 protected:
     void SetUp() override;
     void TearDown() override;
+};
+
+class CalculatorTest : public FreshProgramTest {
+protected:
+    void SetUp() override;
 
     CalculatorWindow& Window() { return *window_; }
 
@@ -47,12 +55,23 @@ protected:
     void WaitForFocusOnExpr();
     // A left click on a control of the window.
     void Click(const QString& name);
-
-    // The text of expr in code page 437 shown as Unicode, from UTF-8.
-    static QString Shown(const char* utf8) { return QString::fromUtf8(utf8); }
+    // A left click into expr where the caret lands before `offset`.
+    void PlaceCaretWithTheMouse(int offset);
 
 private:
     CalculatorWindow* window_ = nullptr;
 };
+
+// Whether a user sees the control of `window` (its containers are shown too).
+bool Shown(const QWidget& window, const char* name);
+
+// The design geometry of expr that SaveEntryGeometry keeps.
+void ExpectSavedEntryGeometry();
+// Everything the calculator starts with: calculation mode in degrees, empty
+// expr with the focus, "0." in the answer font, no pending modifier.
+void ExpectStartState(CalculatorWindow& window);
+// What changes with kCalculationMode and kGraphMode: the width of expr, the
+// indicators and monitor panels, "&Graph Scr" over "=", and the "x" key.
+void ExpectModeLayout(CalculatorWindow& window, int mode);
 
 } // namespace tav::testing

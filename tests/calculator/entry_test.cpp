@@ -10,25 +10,13 @@
 #include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMimeData>
 #include <QTest>
 
 namespace tav::testing {
 namespace {
 
-class TokenEntry : public CalculatorTest {
-protected:
-    void PlaceCaretWithTheMouse(int offset) {
-        // Where the mouse must click for the caret to land before `offset`.
-        QLineEdit* e = Expr();
-        e->setCursorPosition(offset);
-        const QPoint at = e->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
-        e->setCursorPosition(e->text().size());
-        QTest::mouseClick(e, Qt::LeftButton, Qt::NoModifier, at);
-        ASSERT_EQ(Caret(), offset);
-    }
-};
+class TokenEntry : public CalculatorTest {};
 
 TEST_F(TokenEntry, KeysOnePlusTwoMakeThreeTokens) {
     Click("EntryKey(1)");
@@ -373,7 +361,7 @@ TEST_F(BlockedText, AnEditThatBypassesTheTokensIsUndone) {
 }
 
 TEST_F(BlockedText, TheMousePlacesTheCaretForTheNextKey) {
-    Expr()->setCursorPosition(1); // as a click would
+    PlaceCaretWithTheMouse(1);
     Press(Qt::Key_7);
     EXPECT_EQ(ExprText(), "17 + 2");
 }

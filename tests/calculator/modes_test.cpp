@@ -20,30 +20,11 @@ namespace {
 
 class Modes : public CalculatorTest {
 protected:
-    // Whether a user sees the control (its containers are shown too).
-    bool Shown(const char* name) { return Find(name)->isVisibleTo(&Window()); }
-    // The key a click at the middle of `under` reaches.
-    QWidget* KeyAt(const char* under) {
-        QWidget* w = Find(under);
-        return w->parentWidget()->childAt(w->geometry().center());
-    }
+    bool Shown(const char* name) { return testing::Shown(Window(), name); }
 };
 
 TEST_F(Modes, StartIsDegreesAndCalculationMode) {
-    EXPECT_EQ(SharedState().Mode, kCalculationMode);
-    EXPECT_EQ(SharedEngine().AngleMode, kDegrees);
-    EXPECT_EQ(SharedState().SavedEntryWidth, 6750.0f);
-    EXPECT_EQ(SharedState().SavedEntryLeft, 180.0f);
-    EXPECT_EQ(ExprText(), "");
-    EXPECT_EQ(AnsText(), "0.");
-    EXPECT_EQ(AnsFamily(), "TZ_DIG");
-    for (const char* shown : {"Deg", "CalcLabel", "Exe", "Calc_Mode_Monitor_Panel"})
-        EXPECT_TRUE(Shown(shown)) << shown;
-    for (const char* hidden : {"Rad", "GraphLabel", "arcFlag", "hypFlag", "StartGraph",
-                               "Graph_Mode_Monitor_Panel", "VerticalVarLabel"})
-        EXPECT_FALSE(Shown(hidden)) << hidden;
-    EXPECT_FALSE(Find("EntryKey(28)")->isEnabled());
-    EXPECT_EQ(Window().LastAnswer(), 0.0);
+    ExpectStartState(Window());
 }
 
 TEST_F(Modes, GraphModeNarrowsExprAndShowsTheGraphKeys) {
@@ -53,16 +34,7 @@ TEST_F(Modes, GraphModeNarrowsExprAndShowsTheGraphKeys) {
     EXPECT_EQ(ExprText(), "");
     EXPECT_EQ(Window().Tokens().TokCount(), 0);
     EXPECT_EQ(AnsText(), "");
-    // 6435 twips wide from 495: the right edge stays at 6930.
-    EXPECT_EQ(Expr()->geometry(), QRect(495 / 15, 180 / 15, 6435 / 15, 315 / 15));
-    EXPECT_TRUE(Shown("VerticalVarLabel"));
-    EXPECT_FALSE(Shown("Calc_Mode_Monitor_Panel"));
-    EXPECT_TRUE(Shown("StartGraph"));
-    EXPECT_EQ(KeyAt("Exe"), Find("StartGraph")) << "Graph Scr covers =";
-    EXPECT_EQ(Find("StartGraph")->geometry(), Find("Exe")->geometry());
-    EXPECT_TRUE(Find("EntryKey(28)")->isEnabled());
-    EXPECT_FALSE(Shown("CalcLabel"));
-    EXPECT_TRUE(Shown("GraphLabel"));
+    ExpectModeLayout(Window(), kGraphMode);
     EXPECT_TRUE(Expr()->hasFocus());
 }
 
@@ -80,14 +52,7 @@ TEST_F(Modes, CalculationModeRestoresTheLayoutAndTheDisplay) {
     EXPECT_EQ(ExprText(), "");
     EXPECT_EQ(AnsText(), "0.");
     EXPECT_EQ(AnsFamily(), "TZ_DIG");
-    EXPECT_EQ(Expr()->geometry(), QRect(180 / 15, 180 / 15, 6750 / 15, 315 / 15));
-    EXPECT_FALSE(Shown("StartGraph"));
-    EXPECT_EQ(KeyAt("Exe"), Find("Exe"));
-    EXPECT_FALSE(Shown("VerticalVarLabel"));
-    EXPECT_TRUE(Shown("Calc_Mode_Monitor_Panel"));
-    EXPECT_FALSE(Find("EntryKey(28)")->isEnabled());
-    EXPECT_TRUE(Shown("CalcLabel"));
-    EXPECT_FALSE(Shown("GraphLabel"));
+    ExpectModeLayout(Window(), kCalculationMode);
 }
 
 TEST_F(Modes, ActiveModeButtonRunsTheWholeSwitchAgain) {

@@ -2,23 +2,18 @@
 // about window before the calculator window, the state the calculator starts
 // in, and the ways the program ends.
 #include "app_state.h"
-#include "auxwin/about_window.h"
-#include "calculator_window.h"
+#include "calculator_fixture.h"
 #include "engine.h"
 #include "graph/graph_window.h"
 #include "start_up.h"
-#include "ui/design_label.h"
 #include "ui/message_box.h"
 #include "ui/modal.h"
 #include "ui/single_instance.h"
-#include "ui_test_support.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QElapsedTimer>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 
@@ -27,17 +22,8 @@
 namespace tav::testing {
 namespace {
 
-class StartUpTest : public ui::testing::UiTest {
+class StartUpTest : public FreshProgramTest {
 protected:
-    void SetUp() override {
-        ResetSharedState();
-        DestroyAboutProgram();
-    }
-    void TearDown() override {
-        delete ExistingCalculator();
-        ui::testing::UiTest::TearDown();
-    }
-
     // A guard of its own, so that a Tav Calc running on this machine does
     // not refuse the test.
     static QString GuardName() {
@@ -81,20 +67,7 @@ TEST_F(StartUpTest, AboutWindowComesFirstThenTheCalculatorInItsStartState) {
     });
 
     const int status = RunStartUp(guard, [](CalculatorWindow& window) {
-        EXPECT_EQ(SharedState().Mode, kCalculationMode);
-        EXPECT_EQ(SharedEngine().AngleMode, kDegrees);
-        EXPECT_EQ(SharedState().SavedEntryWidth, 6750.0f);
-        EXPECT_EQ(SharedState().SavedEntryLeft, 180.0f);
-        auto* expr = window.findChild<QLineEdit*>("expr");
-        EXPECT_EQ(expr->text(), "");
-        EXPECT_EQ(window.focusWidget(), expr);
-        auto* ans = window.findChild<ui::DesignLabel*>("Ans");
-        EXPECT_EQ(ans->text(), "0.");
-        EXPECT_EQ(ans->font().family(), "TZ_DIG");
-        EXPECT_EQ(window.LastAnswer(), 0.0);
-        for (const char* hidden : {"Rad", "GraphLabel", "arcFlag", "hypFlag", "StartGraph"})
-            EXPECT_TRUE(window.findChild<QWidget*>(hidden)->isHidden()) << hidden;
-        EXPECT_FALSE(window.findChild<QWidget*>("EntryKey(28)")->isEnabled());
+        ExpectStartState(window);
         window.close();
     });
 
@@ -157,8 +130,7 @@ TEST_F(StartUpTest, SaveEntryGeometryCreatesTheWindowHiddenWithTheDesignValues) 
     SaveEntryGeometry();
     ASSERT_NE(ExistingCalculator(), nullptr);
     EXPECT_FALSE(ExistingCalculator()->isVisible());
-    EXPECT_EQ(SharedState().SavedEntryWidth, 6750.0f);
-    EXPECT_EQ(SharedState().SavedEntryLeft, 180.0f);
+    ExpectSavedEntryGeometry();
     InitCalculator();
     EXPECT_EQ(SharedState().Mode, kCalculationMode);
     EXPECT_EQ(SharedEngine().AngleMode, kDegrees);

@@ -1,30 +1,67 @@
 """The real program's start on a real X server: the about window comes first,
-the calculator window only once it is closed; a second start shows its
-refusal box and ends with status 0 when the box is answered, and the first
-start keeps its expression and display, read through the accessibility tree.
+the calculator window only once it is closed, with the program's 32 x 32
+icon; a second start, while the about window or the calculator window is up,
+shows its refusal box and ends with status 0 when the box is answered, and
+the first start keeps its window, expression and display, read through the
+accessibility tree. Once the first start is killed (SIGKILL), a new start is
+not refused and ends through File > "E&xit" with status 0.
 
     /usr/bin/python3 start_up_test.py --program PATH --list-file PATH
 """
 
-from tavcalc_e2e import (caret_of, check, check_equal, find_one, focus_window, keys, main,
-                         print_tree, pyatspi, text_of, wait_equal, walk, x_window)
+import os
+import signal
+import subprocess
 
-ABOUT = "About  Tav Calculator"
-CALCULATOR = "T a v  Calculator"
+from tavcalc_e2e import (ABOUT, CALCULATOR, caret_of, check, check_equal, exit_through_file_menu,
+                         find_one, focus_window, keys, main, print_tree, pyatspi, text_of,
+                         wait_equal, walk, x_window)
+
+REFUSAL_BOX = "Tav Calc"
 REFUSAL = " The Tav Calculator is already turned ON ! "
+
+
+def refused_start(session, first, window_kept):
+    """A second start: its refusal box, answered with Enter, and its exit
+    status; the first start goes on with its window."""
+    second = session.start_program()
+    box = second.window(REFUSAL_BOX)
+    seen = walk(box)
+    print_tree(seen, f"the refusal box of a start while {window_kept!r} is up")
+    check([s.name for s in seen if s.role == pyatspi.ROLE_LABEL and "showing" in s.states]
+          == [REFUSAL],
+          "the refusal box does not say " + repr(REFUSAL))
+    check(box.getRole() == pyatspi.ROLE_ALERT, "the refusal box is not an alert")
+    check(first.window_now(window_kept) is not None, f"the first start's {window_kept!r} went away")
+    focus_window(REFUSAL_BOX)
+    keys("Return")
+    check_equal(second.wait_end(), 0, "the refused start's exit status")
+    check(first.running(), "the refused start ended the first one")
+
+
+def icon_sizes(window_id):
+    """The sizes that the X window's _NET_WM_ICON holds, as xprop names them."""
+    result = subprocess.run(["xprop", "-id", window_id, "_NET_WM_ICON"], capture_output=True,
+                            text=True, timeout=15)
+    check(result.returncode == 0, f"xprop failed: {result.stderr.strip()}")
+    return [line.strip() for line in result.stdout.splitlines() if line.strip().startswith("Icon (")]
 
 
 def test(session):
     first = session.start_program()
 
     about = first.window(ABOUT)
-    x_window(ABOUT)  # mapped on the X server, not only in the tree
+    about_id = x_window(ABOUT)  # mapped on the X server, not only in the tree
     check(first.window_now(CALCULATOR) is None, "the calculator window is up before the about window closed")
+    refused_start(session, first, ABOUT)
+    check_equal(x_window(ABOUT), about_id, "the first start's about window after the refused start")
     focus_window(ABOUT)
     keys("alt+o")
     calculator = first.window(CALCULATOR)
     first.wait_gone(ABOUT)
     check(about.name == ABOUT, "the about window left the tree instead of being hidden")
+    sizes = icon_sizes(x_window(CALCULATOR))
+    check("Icon (32 x 32):" in sizes, f"the calculator window has no 32 x 32 icon: {sizes}")
 
     expr = find_one(calculator, "the expression", role=pyatspi.ROLE_TEXT, name="Expression")
     answer = find_one(calculator, "the answer", role=pyatspi.ROLE_LABEL, name="0.")
@@ -35,21 +72,7 @@ def test(session):
     before = (text_of(expr), caret_of(expr), answer.name)
     check_equal(before, ("7 * 6", 4, " 42."), "the first start's state")
 
-    # The second start: its own box, then it ends; the first one goes on.
-    second = session.start_program()
-    box = second.window("Tav Calc")
-    seen = walk(box)
-    print_tree(seen, "the refusal box of the second start")
-    check([s.name for s in seen if s.role == pyatspi.ROLE_LABEL and "showing" in s.states]
-          == [REFUSAL],
-          "the refusal box does not say " + repr(REFUSAL))
-    check(box.getRole() == pyatspi.ROLE_ALERT, "the refusal box is not an alert")
-    check(first.window_now(CALCULATOR) is not None, "the first start's window went away")
-    focus_window("Tav Calc")
-    keys("Return")
-    check_equal(second.wait_end(), 0, "the refused start's exit status")
-
-    check(first.running(), "the refused start ended the first one")
+    refused_start(session, first, CALCULATOR)
     check_equal((text_of(expr), caret_of(expr), answer.name), before,
                 "the first start's expression, caret and display after the refused start")
     check(first.window_now(CALCULATOR) is not None, "the first start lost its window")
@@ -57,6 +80,16 @@ def test(session):
     focus_window(CALCULATOR)
     keys("ctrl+c", "9", "Return")
     wait_equal(lambda: answer.name, " 9.", "the first start's display")
+
+    # Killed, the first start leaves nothing that refuses the next one.
+    os.kill(first.pid, signal.SIGKILL)
+    check_equal(first.wait_end(), -signal.SIGKILL, "the killed start's exit status")
+    third = session.start_program()
+    third.window(ABOUT)
+    check(third.window_now(REFUSAL_BOX) is None, "the start after SIGKILL was refused")
+    calculator = third.past_about()
+    check_equal(exit_through_file_menu(third, calculator), 0,
+                "the exit status of the start after SIGKILL")
 
 
 if __name__ == "__main__":

@@ -64,8 +64,7 @@ Outcome WriteCopyNumber(std::string_view copyNumber, const DistFolder& where) {
     const std::string path = where.PathOf(CopyNumberFileName);
     IoStatus status = CheckWritable(files, path);
     if (status.ok()) status = ReplaceFile(files, path, std::string(copyNumber) + "\r\n");
-    if (!status.ok()) return Outcome::Failed(status.Reason());
-    return Outcome::Done();
+    return Outcome::Of(status);
 }
 
 CopyNumberRead ReadCopyNumber(const DistFolder& where) {

@@ -46,12 +46,11 @@ Outcome WriteCopyNumber(const DistFolder& where = {},
                         const CopyNumberSeam& seam = SystemCopyNumberSeam());
 Outcome WriteCopyNumber(std::string_view copyNumber, const DistFolder& where);
 
-struct CopyNumberRead {
-    bool done = false;
-    std::string reason; // the platform's text when not done; a missing file fails
-    std::string text;   // the first item: the first line up to a comma, leading blanks skipped
+struct CopyNumberRead : Outcome {
+    std::string text; // the first item: the first line up to a comma, leading blanks skipped
 };
 
+// A missing file fails.
 CopyNumberRead ReadCopyNumber(const DistFolder& where = {});
 
 } // namespace tav

@@ -3,8 +3,9 @@
 // anything; the windows turn a failure into their message.
 #pragma once
 
+#include "dist_file_system.h"
+
 #include <string>
-#include <utility>
 
 namespace tav {
 
@@ -13,8 +14,8 @@ struct Outcome {
     std::string reason; // the platform's text ("No such file or directory") when not done
 
     explicit operator bool() const { return done; }
-    static Outcome Done() { return {true, {}}; }
-    static Outcome Failed(std::string reason) { return {false, std::move(reason)}; }
+    // Done for a status that is ok; otherwise failed with its reason.
+    static Outcome Of(const IoStatus& status) { return {status.ok(), status.Reason()}; }
 };
 
 } // namespace tav

@@ -10,7 +10,7 @@ namespace tav {
 namespace {
 
 InsertOutcome Failed(const IoStatus& status, bool keptFileOutOfStep = false) {
-    return {false, status.Reason(), keptFileOutOfStep};
+    return {Outcome::Of(status), keptFileOutOfStep};
 }
 
 } // namespace
@@ -52,7 +52,7 @@ InsertOutcome InsertDistributor(std::string_view nameText, std::string_view addr
         return Failed(status, kept.UndoFailed());
     }
     kept.Commit();
-    return {true, {}, false};
+    return {Outcome::Of({}), false};
 }
 
 } // namespace tav

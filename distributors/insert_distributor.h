@@ -3,21 +3,18 @@
 #pragma once
 
 #include "dist_file_system.h"
+#include "dist_outcome.h"
 
 #include <string>
 #include <string_view>
 
 namespace tav {
 
-struct InsertOutcome {
-    bool done = false;
-    std::string reason; // the platform's text when not done
+struct InsertOutcome : Outcome {
     // Set only when, after a failure, the kept file could not be put back
     // either: the list is unchanged, the kept file may hold the leaving #1's
     // group (or a part of it).
     bool keptFileOutOfStep = false;
-
-    explicit operator bool() const { return done; }
 };
 
 // The texts are Windows-1252 bytes with their CR LF; each is made up to its

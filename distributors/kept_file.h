@@ -5,6 +5,7 @@
 
 #include "dist_file_steps.h"
 #include "dist_file_system.h"
+#include "dist_outcome.h"
 #include "dist_record.h"
 
 #include <cstdint>
@@ -27,11 +28,9 @@ std::string KeptGroup(const DistRecord& leaving);
 // The stored marker line that begins a restarted file (16 bytes with its CR LF).
 std::string KeptMarkerLine();
 
-struct KeptLines {
-    bool done = false;
-    std::string reason; // the platform's text when not done
-    std::vector<std::string>
-        lines; // unscrambled, without their CR LF; on failure the whole lines read so far
+struct KeptLines : Outcome {
+    // Unscrambled, without their CR LF; on failure the whole lines read so far.
+    std::vector<std::string> lines;
 };
 
 // The kept file's lines in clear, for showing and printing. A line ends at a

@@ -25,20 +25,16 @@ std::string ListFileBytes(const DistList& list, std::string_view oldBytes) {
 }
 
 LoadResult ReadDistributorList(const DistFolder& where) {
-    LoadResult result;
     std::string bytes;
     const IoStatus read = ReadWholeFile(*where.files, where.PathOf(ListFileName), OpenMode::Read,
                                         bytes, ListFileLength);
-    if (!read.ok()) {
-        result.reason = read.Reason();
-        return result;
-    }
+    LoadResult result{Outcome::Of(read), {}};
+    if (!result) return result;
     const DistList list = ListFromBytes(bytes);
     for (std::size_t n = 0; n < ListPositions; ++n) {
         result.entries[n] = {ScrambleText(list[n].NameField), ScrambleText(list[n].AddrField),
                              ScrambleText(list[n].PayField)};
     }
-    result.done = true;
     return result;
 }
 
@@ -47,12 +43,10 @@ Outcome ResetList(const DistFolder& where) {
     const std::string path = where.PathOf(ListFileName);
     std::string old;
     IoStatus status = ReadWholeFile(files, path, OpenMode::Update, old);
-    if (!status.ok()) return Outcome::Failed(status.Reason());
+    if (!status.ok()) return Outcome::Of(status);
     DistList list;
     list.fill(PlaceholderRecord());
-    status = ReplaceFile(files, path, ListFileBytes(list, old));
-    if (!status.ok()) return Outcome::Failed(status.Reason());
-    return Outcome::Done();
+    return Outcome::Of(ReplaceFile(files, path, ListFileBytes(list, old)));
 }
 
 } // namespace tav

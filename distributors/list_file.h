@@ -26,9 +26,7 @@ struct DistEntry {
     std::string payment;
 };
 
-struct LoadResult {
-    bool done = false;
-    std::string reason;                           // the platform's text when not done
+struct LoadResult : Outcome {
     std::array<DistEntry, ListPositions> entries; // #1 first; meaningful only when done
 };
 

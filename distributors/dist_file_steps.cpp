@@ -4,11 +4,6 @@
 #include <cerrno>
 
 namespace tav {
-namespace {
-
-constexpr std::size_t kReadChunk = std::size_t{64} * 1024;
-
-} // namespace
 
 IoStatus OpenFile::Open(const std::string& path, OpenMode mode) {
     Close();
@@ -23,9 +18,10 @@ IoStatus OpenFile::Close() {
     return files_.Close(id_);
 }
 
-IoStatus ReadFrom(FileSystem& files, FileId file, std::string& bytes, std::size_t limit) {
+IoStatus ReadFrom(FileSystem& files, FileId file, std::string& bytes, std::size_t limit,
+                  std::size_t chunk) {
     while (bytes.size() < limit) {
-        const std::size_t want = std::min(kReadChunk, limit - bytes.size());
+        const std::size_t want = std::min(chunk, limit - bytes.size());
         const std::size_t before = bytes.size();
         const IoStatus status = files.Read(file, want, bytes);
         if (!status.ok()) return status;

@@ -28,9 +28,13 @@ private:
     bool open_ = false;
 };
 
-// Reads up to limit bytes from the start of an open file.
+inline constexpr std::size_t kFileReadChunk = std::size_t{64} * 1024;
+
+// Reads up to limit bytes from the start of an open file, up to chunk bytes a
+// call. After a failure bytes holds what was read before it.
 IoStatus ReadFrom(FileSystem& files, FileId file, std::string& bytes,
-                  std::size_t limit = std::numeric_limits<std::size_t>::max());
+                  std::size_t limit = std::numeric_limits<std::size_t>::max(),
+                  std::size_t chunk = kFileReadChunk);
 
 // Reads a file (up to limit bytes). A missing file is no failure: bytes are
 // then empty. Update mode refuses a file that cannot be written.

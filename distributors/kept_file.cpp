@@ -1,12 +1,13 @@
 #include "kept_file.h"
 
 #include <cerrno>
+#include <limits>
 
 namespace tav {
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
-constexpr std::size_t kReadChunk = 4096;
+constexpr std::size_t kKeptReadChunk = 4096;
 
 std::string StoredLine(std::string_view clearPrefix, std::string_view storedField) {
     std::string line = ScrambleText(clearPrefix);
@@ -35,24 +36,20 @@ KeptLines ReadKeptLines(const DistFolder& where) {
         result.reason = status.Reason();
         return result;
     }
-    std::string pending; // bytes of lines not yet ended
-    for (;;) {
-        const std::size_t before = pending.size();
-        status = files.Read(file.Id(), kReadChunk, pending);
-        if (!status.ok()) {
-            result.reason = status.Reason();
-            return result;
-        }
-        const bool atEnd = pending.size() - before < kReadChunk;
-        std::size_t start = 0;
-        for (std::size_t end; (end = pending.find(kLineEnd, start)) != std::string::npos;
-             start = end + kLineEnd.size())
-            result.lines.push_back(
-                ScrambleText(std::string_view(pending).substr(start, end - start)));
-        pending.erase(0, start);
-        if (atEnd) break;
+    std::string bytes;
+    status =
+        ReadFrom(files, file.Id(), bytes, std::numeric_limits<std::size_t>::max(), kKeptReadChunk);
+    // After a failed read the lines ended before it still count.
+    const std::string_view read = bytes;
+    std::size_t start = 0;
+    for (std::size_t end; (end = read.find(kLineEnd, start)) != std::string_view::npos;
+         start = end + kLineEnd.size())
+        result.lines.push_back(ScrambleText(read.substr(start, end - start)));
+    if (!status.ok()) {
+        result.reason = status.Reason();
+        return result;
     }
-    if (!pending.empty()) result.lines.push_back(ScrambleText(pending));
+    if (start < read.size()) result.lines.push_back(ScrambleText(read.substr(start)));
     result.done = true;
     return result;
 }

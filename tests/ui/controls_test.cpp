@@ -10,6 +10,7 @@
 #include "ui/panel3d.h"
 #include "ui/shape_rect.h"
 #include "ui/twips.h"
+#include "ui/window_look.h"
 
 #include <QDialog>
 #include <QLineEdit>
@@ -321,10 +322,7 @@ TEST(DesignLabels, AmpersandStaysTextUnlessABuddyIsGiven) {
 TEST(DesignLabels, ColoursAlignmentAndTransparency) {
     QWidget parent;
     parent.resize(100, 40);
-    parent.setAutoFillBackground(true);
-    QPalette p = parent.palette();
-    p.setColor(QPalette::Window, kCyan);
-    parent.setPalette(p);
+    FillBackground(&parent, kCyan);
     auto* label = new DesignLabel("HYP", &parent);
     label->setGeometry(0, 0, 100, 40);
     label->SetColors(kBlack, kWhite);
@@ -344,10 +342,7 @@ TEST(DesignLabels, ColoursAlignmentAndTransparency) {
 TEST(Shapes, OutlineFillAndBorderWidth) {
     QWidget parent;
     parent.resize(100, 60);
-    parent.setAutoFillBackground(true);
-    QPalette p = parent.palette();
-    p.setColor(QPalette::Window, kCyan);
-    parent.setPalette(p);
+    FillBackground(&parent, kCyan);
     auto* shape = new ShapeRect(&parent);
     shape->setGeometry(10, 10, 50, 30);
     shape->SetBorderColor(kGrey);
@@ -366,10 +361,7 @@ TEST(Shapes, OutlineFillAndBorderWidth) {
 TEST(Shapes, RoundedRectangleCutsItsCorners) {
     QWidget parent;
     parent.resize(90, 50);
-    parent.setAutoFillBackground(true);
-    QPalette p = parent.palette();
-    p.setColor(QPalette::Window, kCyan);
-    parent.setPalette(p);
+    FillBackground(&parent, kCyan);
     auto* shape = new ShapeRect(&parent);
     shape->setGeometry(0, 0, 90, 50);
     shape->SetRounded(true);
@@ -390,17 +382,14 @@ TEST(Shapes, TakeNoMouseEvents) {
     auto* line = new LineShape(&parent);
     line->SetTwips(0, 300, 1500, 300);
     EXPECT_EQ(parent.childAt(20, 20), button);
-    EXPECT_EQ(parent.childAt(20, 20 - 0), button);
+    EXPECT_EQ(parent.childAt(20, 30), button) << "under the shape alone";
     EXPECT_EQ(parent.childAt(50, 20), button) << "under the line as well";
 }
 
 TEST(Shapes, HorizontalLineCoversExactlyItsPixels) {
     QWidget parent;
     parent.resize(560, 40);
-    parent.setAutoFillBackground(true);
-    QPalette p = parent.palette();
-    p.setColor(QPalette::Window, kWhite);
-    parent.setPalette(p);
+    FillBackground(&parent, kWhite);
     auto* line = new LineShape(&parent);
     line->SetTwips(60, 480, 8280, 480);
     EXPECT_EQ(line->geometry(), QRect(4, 32, 549, 1));
@@ -423,10 +412,7 @@ TEST(Shapes, HorizontalLineCoversExactlyItsPixels) {
 TEST(Shapes, DiagonalLineReachesBothEnds) {
     QWidget parent;
     parent.resize(400, 200);
-    parent.setAutoFillBackground(true);
-    QPalette p = parent.palette();
-    p.setColor(QPalette::Window, kWhite);
-    parent.setPalette(p);
+    FillBackground(&parent, kWhite);
     auto* line = new LineShape(&parent);
     line->SetTwips(3000, 60, 1080, 660); // from the apex of a tree to its left node
     EXPECT_EQ(line->Line(), QLine(200, 4, 72, 44));

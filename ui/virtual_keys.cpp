@@ -20,7 +20,8 @@ constexpr KeyCode kKeypad[] = {
     {Qt::Key_Period, vk::Decimal, false},    {Qt::Key_Slash, vk::Divide, false},
 };
 
-// The main keyboard's symbols on a US layout.
+// The main keyboard's symbols on a US layout ("=", "+", ",", "-", "_" and
+// "." never get here: kByCharacter has found them first).
 constexpr KeyCode kMain[] = {
     {Qt::Key_ParenRight, vk::Key0 + 0, true},
     {Qt::Key_Exclam, vk::Key0 + 1, true},
@@ -34,13 +35,7 @@ constexpr KeyCode kMain[] = {
     {Qt::Key_ParenLeft, vk::Key0 + 9, true},
     {Qt::Key_Semicolon, vk::Semicolon, false},
     {Qt::Key_Colon, vk::Semicolon, true},
-    {Qt::Key_Equal, vk::Equal, false},
-    {Qt::Key_Plus, vk::Equal, true},
-    {Qt::Key_Comma, vk::Comma, false},
     {Qt::Key_Less, vk::Comma, true},
-    {Qt::Key_Minus, vk::Minus, false},
-    {Qt::Key_Underscore, vk::Minus, true},
-    {Qt::Key_Period, vk::Period, false},
     {Qt::Key_Greater, vk::Period, true},
     {Qt::Key_Slash, vk::Slash, false},
     {Qt::Key_Question, vk::Slash, true},

@@ -23,8 +23,7 @@ QString ToShown(std::string_view cp437) {
 } // namespace
 
 void CalculatorWindow::OnKeyDown(const QKeyEvent& event) {
-    const ui::VirtualKey key = ui::VirtualKeyOf(event);
-    Run(MapKey(KeyStroke{key.code, key.shift, key.ctrl, key.alt}, SharedState().Mode));
+    Run(MapKey(ui::VirtualKeyOf(event), SharedState().Mode));
 }
 
 void CalculatorWindow::Run(const KeyAction& action) {

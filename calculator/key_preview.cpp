@@ -1,5 +1,6 @@
 #include "key_preview.h"
 
+#include "key_map.h"
 #include "ui/virtual_keys.h"
 
 #include <QApplication>
@@ -25,11 +26,6 @@ bool IsModifierKey(int qtKey) {
     }
 }
 
-bool IsClipboardDigit(int code) {
-    return (code >= ui::vk::Key0 + 1 && code <= ui::vk::Key0 + 8) ||
-           (code >= ui::vk::Numpad0 + 1 && code <= ui::vk::Numpad0 + 8);
-}
-
 } // namespace
 
 KeyPreview::KeyPreview(QWidget* window, KeyDownHandler onKeyDown)
@@ -43,7 +39,10 @@ KeyPreview::~KeyPreview() {
 
 bool KeyPreview::IsAccessKey(const QKeyEvent& event) {
     const ui::VirtualKey key = ui::VirtualKeyOf(event);
-    return key.alt && !key.ctrl && !IsClipboardDigit(key.code);
+    // Alt without Ctrl is an access key unless the keyboard map's Alt table
+    // has an action for it (the clipboard digits); the mode does not matter
+    // there.
+    return key.alt && !key.ctrl && MapKey(key, kCalculationMode).command == KeyCommand::None;
 }
 
 bool KeyPreview::IsOurs(QObject* watched) const {

@@ -13,8 +13,8 @@ constexpr KeyAction Do(KeyCommand command, int arg = 0) {
 
 // The digit 0..9 of a main-keyboard or keypad digit key, or -1.
 int DigitOf(int code) {
-    if (code >= vk::Digit0 && code <= vk::Digit0 + 9) return code - vk::Digit0;
-    if (code >= vk::Keypad0 && code <= vk::Keypad0 + 9) return code - vk::Keypad0;
+    if (code >= ui::vk::Key0 && code <= ui::vk::Key0 + 9) return code - ui::vk::Key0;
+    if (code >= ui::vk::Numpad0 && code <= ui::vk::Numpad0 + 9) return code - ui::vk::Numpad0;
     return -1;
 }
 
@@ -42,7 +42,7 @@ KeyAction AltTable(int code) {
 }
 
 KeyAction PlainDigit(int code, bool shift) {
-    const bool keypad = code >= vk::Keypad0;
+    const bool keypad = code >= ui::vk::Numpad0;
     switch (DigitOf(code)) {
     case 0: return shift ? Entry(22) : Entry(0);
     case 1: return Entry(1);
@@ -75,30 +75,30 @@ KeyAction PlainTable(int code, bool shift, int mode) {
     case 'V': return Do(KeyCommand::Avogadro);
     case 'E': return Entry(14);
     case 'G': return graph ? Do(KeyCommand::ShowGraph) : None;
-    case vk::KeypadSeparator:
-    case vk::KeypadDecimal: return Entry(8);
-    case vk::Delete: return Do(KeyCommand::Delete);
-    case vk::EqualsKey: return graph ? None : Do(KeyCommand::Evaluate);
-    case vk::Enter: return graph ? Do(KeyCommand::ShowGraph) : Do(KeyCommand::Evaluate);
-    case vk::Left: return Do(KeyCommand::Left);
-    case vk::Right: return Do(KeyCommand::Right);
-    case vk::Up: return Entry(24);
-    case vk::Backspace: return Do(KeyCommand::Backspace);
-    case vk::KeypadMinus: return Entry(17);
-    case vk::KeypadDivide:
-    case vk::SlashKey: return Entry(15);
-    case vk::KeypadPlus: return Entry(13);
-    case vk::KeypadMultiply: return Entry(16);
+    case ui::vk::Separator:
+    case ui::vk::Decimal: return Entry(8);
+    case ui::vk::Delete: return Do(KeyCommand::Delete);
+    case ui::vk::Equal: return graph ? None : Do(KeyCommand::Evaluate);
+    case ui::vk::Return: return graph ? Do(KeyCommand::ShowGraph) : Do(KeyCommand::Evaluate);
+    case ui::vk::Left: return Do(KeyCommand::Left);
+    case ui::vk::Right: return Do(KeyCommand::Right);
+    case ui::vk::Up: return Entry(24);
+    case ui::vk::Back: return Do(KeyCommand::Backspace);
+    case ui::vk::Subtract: return Entry(17);
+    case ui::vk::Divide:
+    case ui::vk::Slash: return Entry(15);
+    case ui::vk::Add: return Entry(13);
+    case ui::vk::Multiply: return Entry(16);
     default: return PlainDigit(code, shift);
     }
 }
 
 } // namespace
 
-KeyAction MapKey(const KeyStroke& key, int mode) {
-    if (key.ctrl) return CtrlTable(key.vk);
-    if (key.alt) return AltTable(key.vk);
-    return PlainTable(key.vk, key.shift, mode);
+KeyAction MapKey(const ui::VirtualKey& key, int mode) {
+    if (key.ctrl) return CtrlTable(key.code);
+    if (key.alt) return AltTable(key.code);
+    return PlainTable(key.code, key.shift, mode);
 }
 
 } // namespace tav

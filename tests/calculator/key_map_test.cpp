@@ -9,7 +9,7 @@ namespace {
 
 struct KeyCase {
     const char* name;
-    KeyStroke key;
+    ui::VirtualKey key;
     int mode;
     KeyAction action;
 };
@@ -20,17 +20,20 @@ void PrintTo(const KeyCase& row, std::ostream* os) {
 
 constexpr int kCalc = kCalculationMode;
 constexpr int kGraph = kGraphMode;
-constexpr KeyStroke Plain(int code) {
-    return {code, false, false, false};
+constexpr ui::VirtualKey Plain(int code) {
+    return {.code = code};
 }
-constexpr KeyStroke Shift(int code) {
-    return {code, true, false, false};
+constexpr ui::VirtualKey Shift(int code) {
+    return {.code = code, .shift = true};
 }
-constexpr KeyStroke Ctrl(int code) {
-    return {code, false, true, false};
+constexpr ui::VirtualKey Ctrl(int code) {
+    return {.code = code, .ctrl = true};
 }
-constexpr KeyStroke Alt(int code) {
-    return {code, false, false, true};
+constexpr ui::VirtualKey Alt(int code) {
+    return {.code = code, .alt = true};
+}
+constexpr ui::VirtualKey CtrlAlt(int code) {
+    return {.code = code, .ctrl = true, .alt = true};
 }
 constexpr KeyAction Entry(int i) {
     return {KeyCommand::EntryKey, i};
@@ -62,14 +65,14 @@ const KeyCase kKeys[] = {
     {"ctrl_c_clears_in_graph_mode", Ctrl('C'), kGraph, Do(KeyCommand::Clear)},
     {"ctrl_1_stores", Ctrl('1'), kCalc, Do(KeyCommand::ClipStore, 1)},
     {"ctrl_8_stores", Ctrl('8'), kCalc, Do(KeyCommand::ClipStore, 8)},
-    {"ctrl_keypad_3_stores", Ctrl(vk::Keypad0 + 3), kCalc, Do(KeyCommand::ClipStore, 3)},
+    {"ctrl_keypad_3_stores", Ctrl(ui::vk::Numpad0 + 3), kCalc, Do(KeyCommand::ClipStore, 3)},
     {"ctrl_9_nothing", Ctrl('9'), kCalc, Nothing},
     {"ctrl_0_nothing", Ctrl('0'), kCalc, Nothing},
     {"ctrl_s_nothing", Ctrl('S'), kCalc, Nothing},
-    {"ctrl_wins_over_alt", {'3', false, true, true}, kCalc, Do(KeyCommand::ClipStore, 3)},
+    {"ctrl_wins_over_alt", CtrlAlt('3'), kCalc, Do(KeyCommand::ClipStore, 3)},
     // Alt table
     {"alt_1_fetches", Alt('1'), kCalc, Do(KeyCommand::ClipFetch, 1)},
-    {"alt_keypad_8_fetches", Alt(vk::Keypad0 + 8), kGraph, Do(KeyCommand::ClipFetch, 8)},
+    {"alt_keypad_8_fetches", Alt(ui::vk::Numpad0 + 8), kGraph, Do(KeyCommand::ClipFetch, 8)},
     {"alt_9_nothing", Alt('9'), kCalc, Nothing},
     {"alt_s_nothing", Alt('S'), kCalc, Nothing},
     // plain table: letters
@@ -94,10 +97,10 @@ const KeyCase kKeys[] = {
     // plain table: digits of the main keyboard and the keypad
     {"0", Plain('0'), kCalc, Entry(0)},
     {"shift_0_close", Shift('0'), kCalc, Entry(22)},
-    {"keypad_0", Plain(vk::Keypad0), kCalc, Entry(0)},
+    {"keypad_0", Plain(ui::vk::Numpad0), kCalc, Entry(0)},
     {"1", Plain('1'), kCalc, Entry(1)},
     {"shift_1_still_1", Shift('1'), kCalc, Entry(1)},
-    {"keypad_1", Plain(vk::Keypad0 + 1), kCalc, Entry(1)},
+    {"keypad_1", Plain(ui::vk::Numpad0 + 1), kCalc, Entry(1)},
     {"2", Plain('2'), kCalc, Entry(2)},
     {"3", Plain('3'), kCalc, Entry(5)},
     {"4", Plain('4'), kCalc, Entry(6)},
@@ -107,33 +110,33 @@ const KeyCase kKeys[] = {
     {"7", Plain('7'), kCalc, Entry(11)},
     {"8", Plain('8'), kCalc, Entry(10)},
     {"shift_8_times", Shift('8'), kCalc, Entry(16)},
-    {"keypad_8", Plain(vk::Keypad0 + 8), kCalc, Entry(10)},
-    {"shift_keypad_8_still_8", Shift(vk::Keypad0 + 8), kCalc, Entry(10)},
+    {"keypad_8", Plain(ui::vk::Numpad0 + 8), kCalc, Entry(10)},
+    {"shift_keypad_8_still_8", Shift(ui::vk::Numpad0 + 8), kCalc, Entry(10)},
     {"9", Plain('9'), kCalc, Entry(9)},
     {"shift_9_open", Shift('9'), kCalc, Entry(21)},
-    {"keypad_9", Plain(vk::Keypad0 + 9), kCalc, Entry(9)},
+    {"keypad_9", Plain(ui::vk::Numpad0 + 9), kCalc, Entry(9)},
     // plain table: other keys
-    {"keypad_separator_point", Plain(vk::KeypadSeparator), kCalc, Entry(8)},
-    {"keypad_decimal_point", Plain(vk::KeypadDecimal), kCalc, Entry(8)},
-    {"delete", Plain(vk::Delete), kCalc, Do(KeyCommand::Delete)},
-    {"equals_evaluates", Plain(vk::EqualsKey), kCalc, Do(KeyCommand::Evaluate)},
-    {"shift_equals_evaluates", Shift(vk::EqualsKey), kCalc, Do(KeyCommand::Evaluate)},
-    {"equals_in_graph_mode", Plain(vk::EqualsKey), kGraph, Nothing},
-    {"enter_evaluates", Plain(vk::Enter), kCalc, Do(KeyCommand::Evaluate)},
-    {"enter_in_graph_mode", Plain(vk::Enter), kGraph, Do(KeyCommand::ShowGraph)},
-    {"left", Plain(vk::Left), kCalc, Do(KeyCommand::Left)},
-    {"right", Plain(vk::Right), kCalc, Do(KeyCommand::Right)},
-    {"up_power", Plain(vk::Up), kCalc, Entry(24)},
-    {"down_nothing", Plain(vk::Down), kCalc, Nothing},
-    {"backspace", Plain(vk::Backspace), kCalc, Do(KeyCommand::Backspace)},
-    {"keypad_minus", Plain(vk::KeypadMinus), kCalc, Entry(17)},
-    {"keypad_divide", Plain(vk::KeypadDivide), kCalc, Entry(15)},
-    {"slash_divides", Plain(vk::SlashKey), kCalc, Entry(15)},
-    {"shift_slash_divides", Shift(vk::SlashKey), kCalc, Entry(15)},
-    {"keypad_plus", Plain(vk::KeypadPlus), kCalc, Entry(13)},
-    {"keypad_multiply", Plain(vk::KeypadMultiply), kCalc, Entry(16)},
-    {"main_minus_nothing", Plain(vk::MinusKey), kCalc, Nothing},
-    {"main_period_nothing", Plain(vk::PeriodKey), kCalc, Nothing},
+    {"keypad_separator_point", Plain(ui::vk::Separator), kCalc, Entry(8)},
+    {"keypad_decimal_point", Plain(ui::vk::Decimal), kCalc, Entry(8)},
+    {"delete", Plain(ui::vk::Delete), kCalc, Do(KeyCommand::Delete)},
+    {"equals_evaluates", Plain(ui::vk::Equal), kCalc, Do(KeyCommand::Evaluate)},
+    {"shift_equals_evaluates", Shift(ui::vk::Equal), kCalc, Do(KeyCommand::Evaluate)},
+    {"equals_in_graph_mode", Plain(ui::vk::Equal), kGraph, Nothing},
+    {"enter_evaluates", Plain(ui::vk::Return), kCalc, Do(KeyCommand::Evaluate)},
+    {"enter_in_graph_mode", Plain(ui::vk::Return), kGraph, Do(KeyCommand::ShowGraph)},
+    {"left", Plain(ui::vk::Left), kCalc, Do(KeyCommand::Left)},
+    {"right", Plain(ui::vk::Right), kCalc, Do(KeyCommand::Right)},
+    {"up_power", Plain(ui::vk::Up), kCalc, Entry(24)},
+    {"down_nothing", Plain(ui::vk::Down), kCalc, Nothing},
+    {"backspace", Plain(ui::vk::Back), kCalc, Do(KeyCommand::Backspace)},
+    {"keypad_minus", Plain(ui::vk::Subtract), kCalc, Entry(17)},
+    {"keypad_divide", Plain(ui::vk::Divide), kCalc, Entry(15)},
+    {"slash_divides", Plain(ui::vk::Slash), kCalc, Entry(15)},
+    {"shift_slash_divides", Shift(ui::vk::Slash), kCalc, Entry(15)},
+    {"keypad_plus", Plain(ui::vk::Add), kCalc, Entry(13)},
+    {"keypad_multiply", Plain(ui::vk::Multiply), kCalc, Entry(16)},
+    {"main_minus_nothing", Plain(ui::vk::Minus), kCalc, Nothing},
+    {"main_period_nothing", Plain(ui::vk::Period), kCalc, Nothing},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, KeyMapTable, ::testing::ValuesIn(kKeys),

@@ -4,9 +4,7 @@
 
 namespace tav {
 
-TokenList::TokenList()
-    : start_(static_cast<std::size_t>(MaxTokens) + 1, 0),
-      length_(static_cast<std::size_t>(MaxTokens) + 1, 0) {}
+TokenList::TokenList() : start_(static_cast<std::size_t>(MaxTokens) + 1, 0) {}
 
 void TokenList::SetCaret(int offset) {
     caret_ = std::clamp(offset, 0, static_cast<int>(text_.size()));
@@ -27,23 +25,19 @@ int TokenList::InsertToken(std::string_view t, int k) {
     if (count_ <= 0) {
         count_ = 1;
         start_[1] = 0;
-        length_[1] = n;
         text_.assign(t);
         result = 1;
     } else if (k > count_) {
         start_[static_cast<std::size_t>(count_) + 1] = End();
-        length_[static_cast<std::size_t>(count_) + 1] = n;
         ++count_;
         text_.append(t);
         result = count_;
     } else {
         if (k <= 0) k = 1;
         text_.insert(static_cast<std::size_t>(TokStart(k)), t);
-        for (int j = count_; j >= k; --j) {
+        // The new token begins where token k began; the ones from k on move up.
+        for (int j = count_; j >= k; --j)
             start_[static_cast<std::size_t>(j) + 1] = TokStart(j) + n;
-            length_[static_cast<std::size_t>(j) + 1] = TokLen(j);
-        }
-        length_[static_cast<std::size_t>(k)] = n; // the new token begins where token k began
         ++count_;
         result = k;
     }
@@ -57,10 +51,8 @@ void TokenList::DeleteToken(int k) {
     const int d = TokLen(k);
     if (k < count_) {
         --count_;
-        for (int j = k; j <= count_; ++j) {
+        for (int j = k; j <= count_; ++j)
             start_[static_cast<std::size_t>(j)] = TokStart(j + 1) - d;
-            length_[static_cast<std::size_t>(j)] = TokLen(j + 1);
-        }
         text_.erase(static_cast<std::size_t>(s), static_cast<std::size_t>(d));
     } else {
         --count_;

@@ -55,13 +55,14 @@ public:
 
     int TokCount() const { return count_; }
     int TokStart(int k) const { return start_[static_cast<std::size_t>(k)]; }
-    int TokLen(int k) const { return length_[static_cast<std::size_t>(k)]; }
+    // The tokens cover the text without gaps: token k (1 .. TokCount()) runs
+    // up to the next one's start, the last one to the end of the text.
+    int TokLen(int k) const { return (k < count_ ? TokStart(k + 1) : End()) - TokStart(k); }
 
 private:
-    int End() const { return count_ > 0 ? TokStart(count_) + TokLen(count_) : 0; }
+    int End() const { return static_cast<int>(text_.size()); }
 
     std::vector<int> start_; // indexes 1 .. MaxTokens; entries above count_ are stale
-    std::vector<int> length_;
     int count_ = 0;
     std::string text_;
     int caret_ = 0;

@@ -12,8 +12,10 @@ namespace {
 // The characters that end a name: "(", ")", ".", the digits and the operators.
 constexpr std::array<bool, 256> kEndsName = [] {
     std::array<bool, 256> ends{};
-    for (unsigned char c : std::string_view("().0123456789-+*/^!"))
-        ends[c] = true;
+    for (std::size_t i = 0; i < ends.size(); ++i) {
+        const char c = static_cast<char>(i);
+        ends[i] = c == '(' || c == ')' || c == '.' || Scanner::IsDigit(c) || Scanner::IsOperator(c);
+    }
     return ends;
 }();
 

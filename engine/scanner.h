@@ -42,10 +42,10 @@ public:
     // Reads the character that Peek() showed.
     void Skip() { ++next_; }
 
-    static bool IsOperator(char c) {
+    static constexpr bool IsOperator(char c) {
         return c == '-' || c == '+' || c == '*' || c == '/' || c == '^' || c == '!';
     }
-    static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+    static constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
     // Entry i of the position map (0 <= i <= scanned length + 1): the entered
     // 1-based place of character i of the scanned text; just past its end the

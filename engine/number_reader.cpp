@@ -66,7 +66,7 @@ void Engine::ParseNumber(double& value) {
     int scale = 0;        // the value is digits * 10^scale, before the exponent
     std::size_t used = 0; // mantissa characters taken
 
-    // 1. integer digits; 5. leading zeros do not count
+    // integer digits; leading zeros do not count
     const std::size_t intStart = p;
     while (p < length && text[p] == '0')
         ++p;
@@ -75,13 +75,13 @@ void Engine::ParseNumber(double& value) {
         if (used < kMantissaChars)
             digits = digits * 10 + static_cast<unsigned>(text[p] - '0'), ++used;
         else
-            ++scale; // 7. beyond the 15th, zeros keep the magnitude
+            ++scale; // beyond the 15th, zeros keep the magnitude
         ++p;
     }
     const std::size_t intDigitsRead = p - intStart;
     const std::size_t intDigits = p - significantStart;
 
-    // 2. fraction, beginning with its point
+    // fraction, beginning with its point
     bool lonePoint = false;
     if (p < length && text[p] == '.') {
         ++p;
@@ -97,7 +97,7 @@ void Engine::ParseNumber(double& value) {
         }
     }
 
-    // 3. exponent marker, sign and digits
+    // exponent marker, sign and digits
     bool hasExponent = false;
     bool negativeExponent = false;
     std::string_view expDigits;
@@ -112,18 +112,18 @@ void Engine::ParseNumber(double& value) {
     }
     scan_.SetNextIndex(static_cast<int>(p));
 
-    // 4. a point without any digit
+    // a point without any digit
     if (lonePoint) {
         ReportError(kSyntaxError);
         return;
     }
-    // 8. more than 45 integer digits
+    // more than 45 integer digits
     if (intDigits > kMaxIntegerDigits) {
         scan_.UngetChar();
         ReportError(kLargeNumber);
         return;
     }
-    // 9. the exponent
+    // the exponent
     int exponent = 0;
     if (hasExponent) {
         if (expDigits.empty()) {
@@ -139,7 +139,7 @@ void Engine::ParseNumber(double& value) {
         if (negativeExponent) exponent = -exponent;
     }
 
-    // 10. and 11. the value. Up to 15 digits and a power of ten within 22 are
+    // The value. Up to 15 digits and a power of ten within 22 are
     // both exact, so one multiplication or division rounds correctly; anything
     // else goes through the general conversion of the number text.
     if (digits == 0) {

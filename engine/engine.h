@@ -62,9 +62,6 @@ public:
     // The notifier in use, so that a caller can put it back after replacing it.
     const FaultNotifier& GetFaultNotifier() const { return notifier_; }
 
-    // The scanner of the last evaluation (for tests of the position map).
-    const Scanner& scanner() const { return scan_; }
-
 private:
     enum class Fault { Overflow, DivisionByZero, Invalid };
     // The names of the engine's vocabulary that ReadName can return.

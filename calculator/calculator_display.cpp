@@ -4,7 +4,6 @@
 #include "calculator_window.h"
 #include "engine.h"
 #include "entry_box.h"
-#include "entry_keys.h"
 #include "number_text.h"
 #include "ui/accessibility.h"
 #include "ui/button3d.h"
@@ -15,10 +14,7 @@
 namespace tav {
 
 void CalculatorWindow::EvaluateEntry() {
-    if (tokens_.text().empty()) {
-        expr_->setFocus(Qt::OtherFocusReason);
-        return;
-    }
+    if (tokens_.text().empty()) return;
     Engine& engine = SharedEngine();
     // Set before the outcome is known: a failed evaluation leaves 0.
     lastAnswer_ = engine.Evaluate(tokens_.text());
@@ -28,7 +24,6 @@ void CalculatorWindow::EvaluateEntry() {
         ShowErrorText(engine.ErrMsg);
         PlaceCaret(engine.ErrPos);
     }
-    expr_->setFocus(Qt::OtherFocusReason);
 }
 
 void CalculatorWindow::ShowAnswerText(const QString& text) {
@@ -67,7 +62,6 @@ void CalculatorWindow::SetAngleMode(int angleMode) {
 
 void CalculatorWindow::SetMode(int mode) {
     AppState& state = SharedState();
-    ui::Button3D* x = entryKeys_[kEntryKeyX];
     // expr keeps its top and height; its left edge and width change.
     const auto placeEntry = [this](double left, double width) {
         expr_->setGeometry(ui::Twips(left), expr_->y(), ui::Twips(width), expr_->height());
@@ -76,7 +70,7 @@ void CalculatorWindow::SetMode(int mode) {
         calcMonitor_->show();
         graphMonitor_->hide();
         startGraph_->hide();
-        x->setEnabled(false);
+        xKey_->setEnabled(false);
         placeEntry(state.SavedEntryLeft, state.SavedEntryWidth);
         calcLabel_->show();
         graphLabel_->hide();
@@ -88,7 +82,7 @@ void CalculatorWindow::SetMode(int mode) {
         calcMonitor_->hide();
         graphMonitor_->show();
         startGraph_->show();
-        x->setEnabled(true);
+        xKey_->setEnabled(true);
         const double labelWidth = ui::PixelsToTwips(verticalVarLabel_->width());
         placeEntry(labelWidth + state.SavedEntryLeft, state.SavedEntryWidth - labelWidth);
         calcLabel_->hide();

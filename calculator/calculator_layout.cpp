@@ -3,8 +3,8 @@
 // earlier ones; the outlines and labels are made before the keys they frame.
 #include "calculator_window.h"
 #include "entry_box.h"
+#include "entry_keys.h"
 #include "key_access.h"
-#include "key_preview.h"
 #include "ui/accessibility.h"
 #include "ui/button3d.h"
 #include "ui/colors.h"
@@ -93,12 +93,12 @@ void CalculatorWindow::BuildControls(QWidget* client) {
     expr_->setPalette(entryColors);
     SetAccessible(expr_, "Expression", "Enter evaluates it; in graph mode Enter plots it");
 
-    about_ = Key(panel3D1, "About", "Tav Calc ", 180, 540, 1215, 615);
-    about_->setFont(DesignFont("Times New Roman", 13.5, true));
-    about_->SetCaptionColor(kLightGrey);
-    about_->SetCaptionEffect(CaptionEffect::InsetHeavy);
-    about_->SetBevelWidth(1);
-    connect(about_, &QAbstractButton::clicked, this, &CalculatorWindow::AboutClicked);
+    auto* about = Key(panel3D1, "About", "Tav Calc ", 180, 540, 1215, 615);
+    about->setFont(DesignFont("Times New Roman", 13.5, true));
+    about->SetCaptionColor(kLightGrey);
+    about->SetCaptionEffect(CaptionEffect::InsetHeavy);
+    about->SetBevelWidth(1);
+    connect(about, &QAbstractButton::clicked, this, &CalculatorWindow::AboutClicked);
 
     displayPanel_ = Panel(panel3D1, "DisplayPanel", 1500, 540, 5475, 615);
     // A screen reader's "read the status bar" reads the answer and the indicators.
@@ -215,11 +215,11 @@ void CalculatorWindow::BuildFunctionKeys() {
     EntryKey(p, 27, "ln", 840, 660, 675, 315);
     EntryKey(p, 25, "e", 1560, 660, 675, 315)->setFont(Terminal());
     EntryKey(p, 19, "e^", 2280, 660, 675, 315)->setFont(Terminal());
-    auto* x = EntryKey(p, 28, "x", 3000, 660, 675, 315);
-    x->setFont(Terminal());
-    x->SetCaptionColor(kDarkRed);
-    x->SetCaptionEffect(CaptionEffect::InsetLight);
-    x->setEnabled(false);
+    xKey_ = EntryKey(p, kEntryKeyX, "x", 3000, 660, 675, 315);
+    xKey_->setFont(Terminal());
+    xKey_->SetCaptionColor(kDarkRed);
+    xKey_->SetCaptionEffect(CaptionEffect::InsetLight);
+    xKey_->setEnabled(false);
 
     EntryKey(p, 24, "^", 120, 1140, 675, 315)->setFont(Terminal());
     EntryKey(p, 4, kRootSign, 840, 1140, 675, 315)->setFont(Terminal(true));
@@ -354,7 +354,6 @@ Button3D* CalculatorWindow::EntryKey(QWidget* parent, int index, const QString& 
                                      double left, double top, double width, double height) {
     auto* key =
         Key(parent, QStringLiteral("EntryKey(%1)").arg(index), caption, left, top, width, height);
-    entryKeys_[static_cast<std::size_t>(index)] = key;
     connect(key, &QAbstractButton::clicked, this, [this, index] {
         Run({KeyCommand::EntryKey, index});
     });

@@ -23,7 +23,7 @@ CalculatorWindow::CalculatorWindow(QWidget* parent) : QMainWindow(parent) {
     // The user never types into expr: a change that did not come from the
     // token list is undone.
     connect(expr_, &QLineEdit::textEdited, this, &CalculatorWindow::RestoreEntry);
-    preview_ = new KeyPreview(this, [this](const QKeyEvent& event) { OnKeyDown(event); });
+    new KeyPreview(this, [this](const QKeyEvent& event) { OnKeyDown(event); });
 
     // Code 19: the engine hands over the platform's description of the fault.
     SharedEngine().SetFaultNotifier([this](std::string_view description) {

@@ -21,8 +21,6 @@
 
 #include <QMainWindow>
 
-#include <array>
-
 class QMenu;
 
 namespace tav::ui {
@@ -35,7 +33,6 @@ class Panel3D;
 namespace tav {
 
 class EntryBox;
-class KeyPreview;
 
 class CalculatorWindow : public QMainWindow, public CalculatorLink {
     Q_OBJECT
@@ -43,7 +40,8 @@ public:
     explicit CalculatorWindow(QWidget* parent = nullptr);
     ~CalculatorWindow() override;
 
-    // Evaluates the text of expr and shows the answer or the error.
+    // Evaluates the text of expr and shows the answer or the error (Run then
+    // gives expr the focus, as after every action).
     void EvaluateEntry();
     // 1 calculation mode, 2 graph mode; any other value changes nothing.
     void SetMode(int mode);
@@ -113,7 +111,6 @@ private:
     void PlaceCaret(int offset);
 
     EntryBox* expr_ = nullptr;
-    ui::Button3D* about_ = nullptr;
     ui::Panel3D* displayPanel_ = nullptr;
     ui::Panel3D* calcPanel_ = nullptr;
     ui::Panel3D* functionsPanel_ = nullptr;
@@ -131,11 +128,10 @@ private:
     ui::DesignLabel* calcLabel_ = nullptr;
     ui::DesignLabel* graphLabel_ = nullptr;
     ui::DesignLabel* verticalVarLabel_ = nullptr;
-    std::array<ui::Button3D*, 30> entryKeys_{};
+    ui::Button3D* xKey_ = nullptr; // enabled in graph mode only
     ui::Button3D* startGraph_ = nullptr;
     ui::Button3D* graphMode_ = nullptr;
     QMenu* ansMenu_ = nullptr;
-    KeyPreview* preview_ = nullptr;
 
     TokenList tokens_;
     double lastAnswer_ = 0.0;

@@ -1,5 +1,6 @@
-// The token list: the cases of the entry rules, and random edits checked
-// against a plain list of token strings.
+// The token list: inserting at the caret, stepping and deleting by tokens,
+// the 1499-token limit, case by case; and random edits checked against a
+// plain list of token strings.
 #include "entry_keys.h"
 #include "token_list.h"
 

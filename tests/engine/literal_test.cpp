@@ -11,7 +11,9 @@
 namespace tav {
 namespace {
 
-// The number text built from the literal by the reading rules.
+// The number text ParseNumber is to read the literal as, built here without
+// it: leading zeros dropped, the first 15 mantissa characters (the point
+// counting as one), zeros for integer digits beyond the 15th, the exponent.
 std::string NumberTextOf(const std::string& intPart, const std::string& fraction,
                          const std::string& exponent) {
     std::string digits = intPart;

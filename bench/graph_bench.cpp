@@ -43,8 +43,11 @@ struct Area {
 void Plot(benchmark::State& state, const std::string* expression) {
     Area gr;
     tav::SharedEngine().AngleMode = tav::kRadians;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(tav::PlotFunction(*expression, gr.area, kSteps));
+    for (auto _ : state) {
+        bool failed = false;
+        tav::PlotFunction(*expression, gr.area, kSteps, failed);
+        benchmark::DoNotOptimize(failed);
+    }
 }
 
 // The samples of the plot without any drawing.

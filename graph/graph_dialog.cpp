@@ -115,11 +115,12 @@ void GraphWindow::StartPlot() {
     FocusGr();
     ApplyRanges();
     if (link_->ExpressionText().empty()) return;
-    const bool PlotFailed = [this] {
+    bool PlotFailed = false;
+    {
         BusyCursor hourglass;
         const int StepCount = StepCountFor(pixelWidth_, RoughOpt->isChecked());
-        return PlotFunction(link_->ExpressionText(), *Gr, StepCount);
-    }();
+        PlotFunction(link_->ExpressionText(), *Gr, StepCount, PlotFailed);
+    }
     if (PlotFailed) {
         hide();
         const Engine& engine = SharedEngine();

@@ -5,6 +5,7 @@
 #include "ui/drawing_area.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 
 namespace tav {
@@ -52,8 +53,10 @@ bool DrawAxes(ui::DrawingArea& Gr, bool marks) {
     return fits;
 }
 
-bool PlotFunction(std::string_view expression, ui::DrawingArea& Gr, int StepCount) {
-    if (StepCount < 1) return false;
+void PlotFunction(std::string_view expression, ui::DrawingArea& Gr, int StepCount,
+                  bool& PlotFailed) {
+    PlotFailed = false;
+    if (StepCount < 1) return;
     Engine& engine = SharedEngine();
     SingleFaultBox oneBox(engine);
 
@@ -78,12 +81,13 @@ bool PlotFunction(std::string_view expression, ui::DrawingArea& Gr, int StepCoun
                     if (plotted == 0) Gr.Refresh();
                 }
             }
+            PlotFailed = false;
         } else if (IsInputError(engine.ErrCode)) {
+            PlotFailed = true;
             Gr.Clear();
-            return true;
+            return;
         }
     }
-    return false;
 }
 
 int StepCountFor(int pixelWidth, bool rough) {

@@ -31,11 +31,11 @@ bool DrawAxes(ui::DrawingArea& Gr, bool marks);
 
 // Samples y = f(x) at x = L + k*h, k = 0..StepCount, h = W / StepCount, with
 // the shared engine's XValue, and sets a point wherever the value lies
-// strictly inside the y range. Returns PlotFailed: true when an input error
-// of the expression aborted the plot and cleared the area; value errors only
-// drop their sample. A run-time fault's box (code 19) is shown for the first
-// faulty sample only.
-bool PlotFunction(std::string_view expression, ui::DrawingArea& Gr, int StepCount);
+// strictly inside the y range. An input error of the expression clears the
+// area and sets PlotFailed; value errors only drop their sample. A run-time
+// fault's box (code 19) is shown for the first faulty sample only.
+void PlotFunction(std::string_view expression, ui::DrawingArea& Gr, int StepCount,
+                  bool& PlotFailed);
 
 // The number of sampling intervals for a drawing area `pixelWidth` wide: one
 // per pixel, or for a rough draft half as many (an exact half goes to the

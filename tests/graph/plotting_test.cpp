@@ -43,9 +43,10 @@ protected:
     }
     std::vector<Op> Points() const { return Of(Op::Kind::Point); }
 
-    // True when the plot failed.
     bool Plot(const std::string& expression, int steps = 499) {
-        return PlotFunction(expression, *area, steps);
+        bool failed = false;
+        PlotFunction(expression, *area, steps, failed);
+        return failed;
     }
 
     // Pixel (column, row) of user point (x, y), and the colour of a pixel.

@@ -5,7 +5,6 @@
 #include "ui/drawing_area.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <optional>
 
 namespace tav {

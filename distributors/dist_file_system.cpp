@@ -200,7 +200,7 @@ public:
             if (now >= deadline) return {EWOULDBLOCK};
             // Short pauses: the other holder's operation takes milliseconds.
             std::this_thread::sleep_for(std::min<Clock::duration>(pause, deadline - now));
-            pause = std::min(pause * 2, std::chrono::microseconds{5000});
+            pause = std::min(pause * 2, std::chrono::microseconds{1000});
         }
     }
 };

@@ -6,16 +6,21 @@
 #include "reg_menu.h"
 #include "scheme_fixture.h"
 #include "scheme_text.h"
+#include "silent_print_server.h"
 #include "ui/design_label.h"
 #include "ui/line_printer.h"
 #include "ui/message_box.h"
 #include "ui/modal.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QListWidget>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <atomic>
+#include <chrono>
 
 namespace tav::scheme::testing {
 namespace {
@@ -318,6 +323,40 @@ TEST_F(PrintKeptTest, AReadFailurePartWayPrintsWhatWasReadAndSaysWhy) {
     ASSERT_FALSE(printed.isEmpty());
     EXPECT_EQ(printed.first(), "Name: P0");
     EXPECT_FALSE(printed.contains("Name: P29"));
+}
+
+// A print server that never answers: the message comes within the time
+// limit and says so, the hourglass shows while the print system is asked,
+// and it is gone when the message shows.
+TEST_F(AutherControlTest, APrintSystemThatDoesNotAnswerIsGivenUpWithTheHourglassMeanwhile) {
+    folder_.Write(KeptFileName, KeptGroup(PlaceholderRecord()));
+    auto w = Open();
+    // Read in the server's thread while this one waits in the print system,
+    // which changes nothing of the cursor meanwhile.
+    std::atomic<bool> hourglass{false};
+    ui::testing::SilentPrintServer server([&] {
+        const QCursor* cursor = QApplication::overrideCursor();
+        hourglass = cursor != nullptr && cursor->shape() == Qt::WaitCursor;
+    });
+    ASSERT_TRUE(server.Listening());
+    ui::ScopedDefaultPrinter real;
+    const std::chrono::milliseconds limit(2500);
+    ui::ScopedPrintTimeLimit shorter(limit);
+    bool hourglassWithTheMessage = true;
+    ui::ScopedMessageResponder answer([&](const ui::MessageRecord&) {
+        hourglassWithTheMessage = QApplication::overrideCursor() != nullptr;
+        return ui::MsgResult::Ok;
+    });
+    const auto start = std::chrono::steady_clock::now();
+    Click(w.get(), "Command1");
+    EXPECT_LE(std::chrono::steady_clock::now() - start, limit + std::chrono::milliseconds(200));
+    ASSERT_EQ(ui::ShownMessages().size(), 1u);
+    EXPECT_EQ(ui::ShownMessages()[0].text,
+              "Error in printing the kept distributers list file ! (the print system did not "
+              "answer within 2.5 seconds)");
+    EXPECT_TRUE(hourglass);
+    EXPECT_FALSE(hourglassWithTheMessage);
+    EXPECT_TRUE(w->isVisible());
 }
 
 } // namespace

@@ -91,7 +91,10 @@ void AutherControl::ShowCopyNumber() {
 }
 
 void AutherControl::WriteNobody() {
-    const Outcome done = ResetList(Services().folder);
+    const Outcome done = [] {
+        ui::BusyCursor busy; // another copy of the program may keep the files a while
+        return ResetList(Services().folder);
+    }();
     if (!done)
         ui::ShowMessage(this, QString::fromLatin1(kWriteNobodyFailedText) +
                                   QString::fromStdString(done.reason) + QStringLiteral(")"));

@@ -2,6 +2,7 @@
 // and "Write Nobody".
 #include "auther_control.h"
 #include "faulty_file_system.h"
+#include "folder_lock.h"
 #include "kept_print_lines.h"
 #include "reg_menu.h"
 #include "scheme_fixture.h"
@@ -185,6 +186,27 @@ TEST_F(AutherControlTest, WriteNobodyThatCannotWriteSaysWhyAndTheWindowStaysUsab
     Click(w.get(), "ShowKept");
     EXPECT_EQ(w->KeptDist()->count(), 4);
     EXPECT_TRUE(w->isVisible());
+}
+
+TEST_F(AutherControlTest, WriteNobodyWhileAnotherCopyWritesSaysSo) {
+    WriteList(NumberedEntries());
+    const std::string list = folder_.State(ListFileName);
+    SchemeServices services = Services();
+    services.folder.lockWait = std::chrono::milliseconds(100);
+    ScopedSchemeServices use(services);
+    FolderLock otherCopy(folder_.Folder());
+    ASSERT_TRUE(otherCopy.TakeForWriting().ok());
+    auto w = Open();
+    ui::ScopedMessageResponder answer(OkToAll);
+    Click(w.get(), "writenobody");
+    ASSERT_EQ(ui::ShownMessages().size(), 1u);
+    EXPECT_EQ(ui::ShownMessages()[0].text, "Error in writing the distributers list file ! (Another "
+                                           "copy of the program is writing the files)");
+    EXPECT_EQ(folder_.State(ListFileName), list);
+    otherCopy.Release();
+    Click(w.get(), "writenobody");
+    EXPECT_EQ(ui::ShownMessages().size(), 1u) << "done once the other copy let go";
+    EXPECT_NE(folder_.State(ListFileName), list);
 }
 
 TEST_F(AutherControlTest, FocusOrderAndCaption) {

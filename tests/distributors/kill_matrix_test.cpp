@@ -96,6 +96,7 @@ TEST_P(KillMatrixTest, TheNextReadingFindsTheOldOrTheNewFiles) {
         EXPECT_EQ(Snapshot(dir), stop.call > commit ? c.after : c.before);
         EXPECT_TRUE(NothingLeftBehind(dir));
     }
+    RecordProperty("stops", static_cast<int>(stops.size()));
 }
 
 // The reading that takes an interrupted change back is killed too, at each
@@ -106,8 +107,9 @@ TEST_P(KillMatrixTest, AKilledTakingBackIsTakenBackAgain) {
     // taking back has the most to do; half-way, some files have.
     const int commit = CommitCall(CleanTrace(c));
     ASSERT_GT(commit, 0);
+    int stops = 0;
     for (const int changeStop : {commit, commit / 2}) {
-        for (int readStop = 1;; ++readStop) {
+        for (int readStop = 1;; ++readStop, ++stops) {
             SCOPED_TRACE("change stopped before call " + std::to_string(changeStop) +
                          ", reading before call " + std::to_string(readStop));
             TempFolder dir;
@@ -121,6 +123,7 @@ TEST_P(KillMatrixTest, AKilledTakingBackIsTakenBackAgain) {
             ASSERT_LT(readStop, 200) << "the reading never ends";
         }
     }
+    RecordProperty("stops", stops);
 }
 
 INSTANTIATE_TEST_SUITE_P(Operations, KillMatrixTest, testing::ValuesIn(Cases()),

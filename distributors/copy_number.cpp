@@ -1,6 +1,7 @@
 #include "copy_number.h"
 
 #include "dist_file_steps.h"
+#include "folder_session.h"
 
 #include <algorithm>
 #include <chrono>
@@ -60,16 +61,16 @@ Outcome WriteCopyNumber(const DistFolder& where, const CopyNumberSeam& seam) {
 }
 
 Outcome WriteCopyNumber(std::string_view copyNumber, const DistFolder& where) {
-    FileSystem& files = *where.files;
-    const std::string path = where.PathOf(CopyNumberFileName);
-    IoStatus status = CheckWritable(files, path);
-    if (status.ok()) status = ReplaceFile(files, path, std::string(copyNumber) + "\r\n");
-    return Outcome::Of(status);
+    const std::string line = std::string(copyNumber) + "\r\n";
+    return Outcome::Of(ReplaceOne(
+        CopyNumberFileName, OpenMode::Update, [&line](const FoundFile&) { return line; }, where));
 }
 
 CopyNumberRead ReadCopyNumber(const DistFolder& where) {
     CopyNumberRead result;
     FileSystem& files = *where.files;
+    FolderSession session(where);
+    session.BeginReading();
     OpenFile file(files);
     IoStatus status = file.Open(where.PathOf(CopyNumberFileName), OpenMode::Read);
     std::string line;

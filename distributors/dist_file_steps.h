@@ -21,6 +21,7 @@ public:
     IoStatus Open(const std::string& path, OpenMode mode);
     IoStatus Close();
     FileId Id() const { return id_; }
+    bool IsOpen() const { return open_; }
 
 private:
     FileSystem& files_;
@@ -36,26 +37,50 @@ IoStatus ReadFrom(FileSystem& files, FileId file, std::string& bytes,
                   std::size_t limit = std::numeric_limits<std::size_t>::max(),
                   std::size_t chunk = kFileReadChunk);
 
-// Reads a file (up to limit bytes). A missing file is no failure: bytes are
-// then empty. Update mode refuses a file that cannot be written.
+// The permissions a new file gets from the user's file-creation mask.
+inline constexpr unsigned kAsCreated = ~0u;
+
+// A file as an operation found it.
+struct FoundFile {
+    bool exists = false;
+    std::string bytes;                 // up to the limit read
+    unsigned permissions = kAsCreated; // what a file that replaces it gets
+};
+
+// Reads a file (up to limit bytes). A missing file is no failure: it is found
+// not to exist. Update mode refuses a file that cannot be written.
+IoStatus ReadFound(FileSystem& files, const std::string& path, OpenMode mode, FoundFile& found,
+                   std::size_t limit = std::numeric_limits<std::size_t>::max());
+
+// ReadFound without the rest: bytes are empty for a missing file.
 IoStatus ReadWholeFile(FileSystem& files, const std::string& path, OpenMode mode,
                        std::string& bytes,
                        std::size_t limit = std::numeric_limits<std::size_t>::max());
 
-// Creates (or empties) the file, writes bytes, flushes them to the disk and
-// closes it. A failure may leave the file with a part of the bytes.
-IoStatus WriteWholeFile(FileSystem& files, const std::string& path, std::string_view bytes);
+// The file that path names once links are followed (path itself unless it is
+// a link); it need not exist. Relative link targets count from the link's folder.
+IoStatus ResolveLinks(FileSystem& files, const std::string& path, std::string& target);
 
-// The temporary file next to path from which path is replaced.
-std::string TempPathFor(const std::string& path);
+// The folder a path is in, "." for a bare name.
+std::string FolderOf(const std::string& path);
 
-// Fails when path exists but cannot be written (read-only, a folder):
-// such a file is left alone rather than replaced behind its back.
-IoStatus CheckWritable(FileSystem& files, const std::string& path);
+// A name of 12 letters and digits that nobody can guess in advance.
+std::string NewToken();
 
-// Replaces the file in one step: the bytes go to the temporary file, which is
-// flushed and renamed over path. On failure path is untouched and the
-// temporary file removed.
-IoStatus ReplaceFile(FileSystem& files, const std::string& path, std::string_view bytes);
+// The temporary file beside target from which it is replaced, named with the
+// operation's token.
+std::string TempPathFor(const std::string& target, std::string_view token);
+
+// Removes path when it is a regular file (what a temporary file of ours is);
+// anything else there, a link above all, is left alone.
+IoStatus RemoveIfRegular(FileSystem& files, const std::string& path);
+
+// Replaces target in one step: the bytes go to the new file temp (which must
+// not exist, and is never a link followed), which gets the permissions
+// (those of the file it replaces, or kAsCreated), is
+// flushed and renamed over target; then target's folder is flushed. On
+// failure target is untouched and temp removed.
+IoStatus ReplaceFile(FileSystem& files, const std::string& target, const std::string& temp,
+                     std::string_view bytes, unsigned permissions);
 
 } // namespace tav

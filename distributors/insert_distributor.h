@@ -5,25 +5,22 @@
 #include "dist_file_system.h"
 #include "dist_outcome.h"
 
-#include <string>
 #include <string_view>
 
 namespace tav {
 
-struct InsertOutcome : Outcome {
-    // Set only when, after a failure, the kept file could not be put back
-    // either: the list is unchanged, the kept file may hold the leaving #1's
-    // group (or a part of it).
-    bool keptFileOutOfStep = false;
-};
-
 // The texts are Windows-1252 bytes with their CR LF; each is made up to its
-// field's width. The list file is read (a missing or short one gives
-// placeholders at the missing positions), the new list written beside it and
-// flushed, the leaving #1 logged in the kept file, and then the list replaced
-// in one step; when it cannot be replaced the kept file is put back. So after
-// a failure both files hold their old bytes. A list file that cannot be read
-// or written is left alone and fails the insertion.
+// field's width. Under the folder's lock, the list file is read (a missing or
+// short one gives placeholders at the missing positions), how to put both
+// files back is journaled, the leaving #1 is logged in the kept file
+// (restarted when beyond KeptFileLimit) and the list replaced in one step.
+// On a failure both files are put back; when even that fails, or the program
+// is killed part-way, the next operation on the folder puts them back. So an
+// insertion is done whole or not at all, and the leaving #1 is logged once.
+// A list or kept file that cannot be read or written is left alone and fails
+// the insertion.
+using InsertOutcome = Outcome;
+
 InsertOutcome InsertDistributor(std::string_view nameText, std::string_view addrText,
                                 std::string_view payText, const DistFolder& where = {});
 

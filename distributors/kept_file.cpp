@@ -1,6 +1,7 @@
 #include "kept_file.h"
 
-#include <cerrno>
+#include "folder_session.h"
+
 #include <limits>
 
 namespace tav {
@@ -30,6 +31,8 @@ std::string KeptMarkerLine() {
 KeptLines ReadKeptLines(const DistFolder& where) {
     KeptLines result;
     FileSystem& files = *where.files;
+    FolderSession session(where);
+    session.BeginReading();
     OpenFile file(files);
     IoStatus status = file.Open(where.PathOf(KeptFileName), OpenMode::Read);
     if (!status.ok()) {
@@ -54,92 +57,20 @@ KeptLines ReadKeptLines(const DistFolder& where) {
     return result;
 }
 
-KeptFileLog::KeptFileLog(const DistFolder& where)
-    : files_(*where.files), path_(where.PathOf(KeptFileName)), tempPath_(TempPathFor(path_)),
-      oldCopyPath_(path_ + ".old"), file_(files_) {}
-
-IoStatus KeptFileLog::Apply(std::string_view group) {
-    IoStatus status = file_.Open(path_, OpenMode::Append);
-    Change change = Change::Appended;
-    if (status.error == ENOENT) {
-        status = file_.Open(path_, OpenMode::CreateAppend);
-        change = Change::Created;
-    }
+IoStatus AppendKeptGroup(FileSystem& files, const std::string& target, std::uint64_t oldLength,
+                         bool exists, std::string_view group) {
+    OpenFile file(files);
+    IoStatus status = file.Open(target, OpenMode::OpenOrCreate);
     if (!status.ok()) return status;
-    if (change == Change::Appended) {
-        status = files_.Size(file_.Id(), oldLength_);
-        if (!status.ok()) return status;
-        if (oldLength_ > KeptFileLimit) return Restart(group);
-    }
-    change_ = change;
-    group_ = group;
-    status = files_.Append(file_.Id(), group);
-    if (status.ok()) status = files_.Flush(file_.Id());
-    if (!status.ok()) Undo(); // a part of the group may have been written
+    // Written at the old length rather than appended, so that doing it again
+    // gives the same bytes.
+    status = files.WriteAt(file.Id(), oldLength, group);
+    if (status.ok()) status = files.Truncate(file.Id(), oldLength + group.size());
+    if (status.ok()) status = files.Flush(file.Id());
+    const IoStatus closed = file.Close();
+    if (status.ok()) status = closed;
+    if (status.ok() && !exists) status = files.SyncFolder(FolderOf(target));
     return status;
-}
-
-IoStatus KeptFileLog::Restart(std::string_view group) {
-    // Emptying the file in place could not be undone: the restarted file is
-    // built beside it and renamed over it, and a copy of the old bytes stays
-    // until the insertion is complete.
-    std::string old;
-    IoStatus status = ReadFrom(files_, file_.Id(), old);
-    if (!status.ok()) return status;
-    file_.Close(); // only read from
-    status = WriteWholeFile(files_, tempPath_, KeptMarkerLine() + std::string(group));
-    if (status.ok()) status = WriteWholeFile(files_, oldCopyPath_, old);
-    if (status.ok()) status = files_.Rename(tempPath_, path_);
-    if (!status.ok()) {
-        files_.Remove(tempPath_);
-        files_.Remove(oldCopyPath_);
-        return status;
-    }
-    change_ = Change::Restarted;
-    return {};
-}
-
-IoStatus KeptFileLog::TakeBack() {
-    switch (change_) {
-    case Change::None: return {};
-    case Change::Appended: {
-        const IoStatus status = files_.Truncate(file_.Id(), oldLength_);
-        // Once cut back the file reads as before; a failed flush only leaves
-        // the group to a crash, so it does not count as a failed undo.
-        if (status.ok()) files_.Flush(file_.Id());
-        return status;
-    }
-    case Change::Created: return files_.Remove(path_); // the open handle may still complete it
-    case Change::Restarted: return files_.Rename(oldCopyPath_, path_);
-    }
-    return {};
-}
-
-void KeptFileLog::CompleteGroup() {
-    if (change_ != Change::Appended && change_ != Change::Created) return;
-    std::uint64_t size = 0;
-    if (!files_.Size(file_.Id(), size).ok()) return;
-    if (size < oldLength_ || size >= oldLength_ + group_.size()) return; // nothing to complete
-    const std::size_t written = static_cast<std::size_t>(size - oldLength_);
-    if (files_.Append(file_.Id(), std::string_view(group_).substr(written)).ok())
-        files_.Flush(file_.Id());
-}
-
-IoStatus KeptFileLog::Undo() {
-    const IoStatus status = TakeBack();
-    if (!status.ok()) {
-        undoFailed_ = true;
-        CompleteGroup();
-    }
-    change_ = Change::None;
-    file_.Close();
-    return status;
-}
-
-void KeptFileLog::Commit() {
-    if (change_ == Change::Restarted) files_.Remove(oldCopyPath_);
-    change_ = Change::None;
-    file_.Close(); // the change is on the disk already
 }
 
 } // namespace tav

@@ -34,49 +34,14 @@ struct KeptLines : Outcome {
 };
 
 // The kept file's lines in clear, for showing and printing. A line ends at a
-// CR LF; a last line without one counts too. A missing file fails.
+// CR LF; a last line without one counts too. A missing file fails; so does
+// anything but a regular file (links are followed).
 KeptLines ReadKeptLines(const DistFolder& where = {});
 
-// Logs one leaving distributor so that it can still be taken back: the
-// insertion applies it before replacing the list and undoes it when the list
-// cannot be replaced.
-class KeptFileLog {
-public:
-    explicit KeptFileLog(const DistFolder& where);
-
-    // Appends the group, or, when the file has grown beyond KeptFileLimit,
-    // replaces it in one step by the marker line and the group; a missing file
-    // is created. The change is on the disk when this succeeds. On failure the
-    // file is put back as it was, unless UndoFailed().
-    IoStatus Apply(std::string_view group);
-
-    // Puts the file back to its bytes before Apply (or removes it again). When
-    // that fails, a group written only in part is completed instead, so that
-    // the file holds either its old bytes or its new ones.
-    IoStatus Undo();
-
-    // Keeps the change.
-    void Commit();
-
-    // Whether putting the file back failed, in Apply or in Undo.
-    bool UndoFailed() const { return undoFailed_; }
-
-private:
-    enum class Change { None, Appended, Created, Restarted };
-
-    IoStatus Restart(std::string_view group);
-    IoStatus TakeBack();
-    void CompleteGroup();
-
-    FileSystem& files_;
-    std::string path_;
-    std::string tempPath_;
-    std::string oldCopyPath_; // the old bytes of a restarted file, until Commit
-    OpenFile file_;
-    std::string group_;
-    std::uint64_t oldLength_ = 0; // 0 for a created file
-    Change change_ = Change::None;
-    bool undoFailed_ = false;
-};
+// Adds group to the kept file at its old length (0 for a missing file,
+// which is then created), cutting off whatever a change interrupted there
+// had left beyond it, and flushes it to the disk.
+IoStatus AppendKeptGroup(FileSystem& files, const std::string& target, std::uint64_t oldLength,
+                         bool exists, std::string_view group);
 
 } // namespace tav

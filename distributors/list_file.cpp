@@ -1,6 +1,7 @@
 #include "list_file.h"
 
 #include "dist_file_steps.h"
+#include "folder_session.h"
 
 namespace tav {
 
@@ -25,6 +26,8 @@ std::string ListFileBytes(const DistList& list, std::string_view oldBytes) {
 }
 
 LoadResult ReadDistributorList(const DistFolder& where) {
+    FolderSession session(where);
+    session.BeginReading();
     std::string bytes;
     const IoStatus read = ReadWholeFile(*where.files, where.PathOf(ListFileName), OpenMode::Read,
                                         bytes, ListFileLength);
@@ -39,14 +42,14 @@ LoadResult ReadDistributorList(const DistFolder& where) {
 }
 
 Outcome ResetList(const DistFolder& where) {
-    FileSystem& files = *where.files;
-    const std::string path = where.PathOf(ListFileName);
-    std::string old;
-    IoStatus status = ReadWholeFile(files, path, OpenMode::Update, old);
-    if (!status.ok()) return Outcome::Of(status);
-    DistList list;
-    list.fill(PlaceholderRecord());
-    return Outcome::Of(ReplaceFile(files, path, ListFileBytes(list, old)));
+    return Outcome::Of(ReplaceOne(
+        ListFileName, OpenMode::Update,
+        [](const FoundFile& old) {
+            DistList list;
+            list.fill(PlaceholderRecord());
+            return ListFileBytes(list, old.bytes);
+        },
+        where));
 }
 
 } // namespace tav

@@ -32,8 +32,9 @@ struct LoadResult : Outcome {
 
 // The ten positions for the list window. A missing file, or a position whose
 // record is missing or incomplete because the file is short, reads as the
-// placeholder record. A file that exists but cannot be read fails. Reading
-// never creates or changes a file.
+// placeholder record. A file that exists but cannot be read fails, as does
+// anything but a regular file (links are followed). Reading creates or
+// changes a file only to take back a change left unfinished.
 LoadResult ReadDistributorList(const DistFolder& where = {});
 
 // Makes all ten positions the placeholder record, replacing the list file in

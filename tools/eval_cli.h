@@ -6,8 +6,10 @@
 
 namespace tav {
 
-// Returns the exit status: 0 when every input was read (an expression's error
-// is a result), 2 for a bad command line.
+// Returns the exit status: 0 when every input was read and every result
+// written (an expression's error is a result), 1 when the input could not be
+// read or the output not written (with a message on err, except for a reader
+// that went away), 2 for a bad command line.
 int RunEvalCli(int argc, const char* const* argv, std::istream& in, std::ostream& out,
                std::ostream& err);
 

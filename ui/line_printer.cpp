@@ -2,12 +2,13 @@
 
 #include "ui/app_title.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QLocale>
 #include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <QPdfWriter>
 #include <QRegularExpression>
 
 #include <utility>
@@ -21,6 +22,7 @@ enum Mode { kRealPrinter, kToFile, kNoPrinter };
 struct Target {
     int mode = kRealPrinter;
     QString path;
+    std::chrono::milliseconds limit = kPrintTimeLimit;
 };
 
 Target& CurrentTarget() {
@@ -28,7 +30,23 @@ Target& CurrentTarget() {
     return target;
 }
 
+print_system::Deadline DeadlineFromNow() {
+    return std::chrono::steady_clock::now() + PrintTimeLimit();
+}
+
+// The paper of a printer that does not say: the locale's usual sheet with
+// the quarter-inch margins that most printers cannot print into.
+QPageSize LocalPaper() {
+    return QPageSize(QLocale::system().measurementSystem() == QLocale::ImperialUSSystem
+                         ? QPageSize::Letter
+                         : QPageSize::A4);
+}
+
 } // namespace
+
+std::chrono::milliseconds PrintTimeLimit() {
+    return CurrentTarget().limit;
+}
 
 LinePrinter::LinePrinter() = default;
 
@@ -45,41 +63,50 @@ bool LinePrinter::Begin() {
     if (painter_) return Fail(QStringLiteral("a print document is already open"));
     error_.clear();
     pages_ = 0;
+    destination_ = {};
     const Target& target = CurrentTarget();
     if (target.mode == kNoPrinter) return Fail(QStringLiteral("no default printer is set"));
     if (target.mode == kToFile) {
-        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer_->setOutputFormat(QPrinter::PdfFormat);
-        printer_->setOutputFileName(target.path);
+        auto file = std::make_unique<QFile>(target.path);
+        if (!file->open(QIODevice::WriteOnly))
+            return Fail(QStringLiteral("%1: %2").arg(target.path, file->errorString()));
+        output_ = std::move(file);
     } else {
-        const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-        if (info.isNull()) return Fail(QStringLiteral("no default printer is set"));
-        printer_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+        QString why;
+        if (!print_system::FindDefault(DeadlineFromNow(), PrintTimeLimit(), destination_, why))
+            return Fail(why);
+        auto buffer = std::make_unique<QBuffer>();
+        buffer->open(QIODevice::WriteOnly);
+        output_ = std::move(buffer);
     }
-    printer_->setDocName(QString::fromLatin1(kAppTitle));
+    return StartDocument(output_.get());
+}
+
+bool LinePrinter::StartDocument(QIODevice* device) {
+    writer_ = std::make_unique<QPdfWriter>(device);
+    writer_->setTitle(QString::fromLatin1(kAppTitle));
+    writer_->setCreator(QString::fromLatin1(kAppTitle));
+    constexpr double kQuarterInchMm = 6.35;
+    const bool told = destination_.paper.isValid();
+    writer_->setPageLayout(QPageLayout(
+        told ? destination_.paper : LocalPaper(), QPageLayout::Portrait,
+        told ? destination_.marginsMm
+             : QMarginsF(kQuarterInchMm, kQuarterInchMm, kQuarterInchMm, kQuarterInchMm),
+        QPageLayout::Millimeter));
     painter_ = std::make_unique<QPainter>();
-    if (!painter_->begin(printer_.get())) {
+    if (!painter_->begin(writer_.get())) {
         painter_.reset();
-        QString why = QStringLiteral("the printer \"%1\" could not start the document")
-                          .arg(printer_->printerName());
-        if (printer_->outputFormat() == QPrinter::PdfFormat) {
-            // QPrinter keeps its reason to itself; the file says why.
-            QFile probe(printer_->outputFileName());
-            why =
-                probe.open(QIODevice::WriteOnly)
-                    ? QStringLiteral("the print document could not be started")
-                    : QStringLiteral("%1: %2").arg(printer_->outputFileName(), probe.errorString());
-        }
-        printer_.reset();
-        return Fail(why);
+        writer_.reset();
+        output_.reset();
+        return Fail(QStringLiteral("the print document could not be started"));
     }
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setPointSizeF(10);
     painter_->setFont(font);
-    const QFontMetricsF metrics(font, printer_.get());
+    const QFontMetricsF metrics(font, writer_.get());
     lineHeight_ = metrics.lineSpacing();
     ascent_ = metrics.ascent();
-    pageHeight_ = printer_->pageLayout().paintRectPixels(printer_->resolution()).height();
+    pageHeight_ = writer_->pageLayout().paintRectPixels(writer_->resolution()).height();
     y_ = 0;
     pages_ = 1;
     return true;
@@ -87,7 +114,7 @@ bool LinePrinter::Begin() {
 
 bool LinePrinter::PrintOne(const QString& text) {
     if (y_ > 0 && y_ + lineHeight_ > pageHeight_) {
-        if (!printer_->newPage())
+        if (!writer_->newPage())
             return Fail(QStringLiteral("the printer could not start a new page"));
         ++pages_;
         y_ = 0;
@@ -109,11 +136,20 @@ bool LinePrinter::End() {
     if (!painter_) return Fail(QStringLiteral("no print document is open"));
     const bool ended = painter_->end();
     painter_.reset();
-    const bool failed = !ended || printer_->printerState() == QPrinter::Error;
-    const QString name = printer_->printerName();
-    printer_.reset();
-    if (failed)
-        return Fail(QStringLiteral("the printer \"%1\" could not finish the document").arg(name));
+    writer_.reset(); // writes the end of the PDF
+    std::unique_ptr<QIODevice> output = std::move(output_);
+    if (!ended) return Fail(QStringLiteral("the print document could not be finished"));
+    if (destination_.name.isEmpty()) {
+        auto* file = static_cast<QFile*>(output.get());
+        if (!file->flush() || file->error() != QFileDevice::NoError)
+            return Fail(QStringLiteral("%1: %2").arg(file->fileName(), file->errorString()));
+        return true;
+    }
+    const QByteArray pdf = static_cast<QBuffer*>(output.get())->data();
+    QString why;
+    if (!print_system::PrintPdf(DeadlineFromNow(), PrintTimeLimit(), destination_,
+                                QString::fromLatin1(kAppTitle), pdf, why))
+        return Fail(why);
     return true;
 }
 
@@ -121,5 +157,10 @@ ScopedPrintToFile::ScopedPrintToFile(const QString& pdfPath)
     : mode_(CurrentTarget().mode, kToFile), path_(CurrentTarget().path, pdfPath) {}
 
 ScopedNoDefaultPrinter::ScopedNoDefaultPrinter() : mode_(CurrentTarget().mode, kNoPrinter) {}
+
+ScopedDefaultPrinter::ScopedDefaultPrinter() : mode_(CurrentTarget().mode, kRealPrinter) {}
+
+ScopedPrintTimeLimit::ScopedPrintTimeLimit(std::chrono::milliseconds limit)
+    : limit_(CurrentTarget().limit, limit) {}
 
 } // namespace tav::ui

@@ -1,5 +1,7 @@
 #include "ui/single_instance.h"
 
+#include "folder_lock.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -18,7 +20,7 @@ QString SystemError(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-// A directory of this user that nobody else can write into.
+// A directory of this user that nobody else can look into or write into.
 bool IsPrivateFolder(const QByteArray& path, bool followLink, QString* why) {
     struct stat st {};
     const int rc = followLink ? ::stat(path.constData(), &st) : ::lstat(path.constData(), &st);
@@ -34,39 +36,43 @@ bool IsPrivateFolder(const QByteArray& path, bool followLink, QString* why) {
         *why = QStringLiteral("%1 belongs to another user").arg(QString::fromLocal8Bit(path));
         return false;
     }
-    if ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
-        *why = QStringLiteral("%1 can be written by others").arg(QString::fromLocal8Bit(path));
+    if ((st.st_mode & 0777) != 0700) {
+        *why = QStringLiteral("%1 is open to others").arg(QString::fromLocal8Bit(path));
         return false;
     }
     return true;
 }
 
-// The folder for the lock file, or an empty text with the reason.
-QString RuntimeFolder(QString* error) {
-    QString why;
+// The folder for the lock file, or an empty text with the reasons.
+QString RuntimeFolder(QString* why) {
+    QStringList reasons;
+    QString reason;
     const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && runtime.startsWith('/') && IsPrivateFolder(runtime, true, &why))
-        return QString::fromLocal8Bit(runtime);
+    if (!runtime.isEmpty() && runtime.startsWith('/')) {
+        if (IsPrivateFolder(runtime, true, &reason)) return QString::fromLocal8Bit(runtime);
+        reasons << reason;
+    }
 
     const QString fallback = QStringLiteral("%1/tavcalc-%2")
                                  .arg(QDir::tempPath())
                                  .arg(static_cast<qulonglong>(::getuid()));
     const QByteArray path = QFile::encodeName(fallback);
     if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST) {
-        if (error) *error = QStringLiteral("%1: %2").arg(fallback, SystemError(errno));
-        return {};
+        reasons << QStringLiteral("%1: %2").arg(fallback, SystemError(errno));
+    } else if (IsPrivateFolder(path, false, &reason)) {
+        // An existing folder must be our own real folder, not a link planted there.
+        return fallback;
+    } else {
+        reasons << reason;
     }
-    // An existing folder must be our own real folder, not a link planted there.
-    if (!IsPrivateFolder(path, false, &why)) {
-        if (error) *error = why;
-        return {};
-    }
-    return fallback;
+    *why = reasons.join(QStringLiteral("; "));
+    return {};
 }
 
 } // namespace
 
-SingleInstanceGuard::SingleInstanceGuard(const QString& name) : name_(name) {}
+SingleInstanceGuard::SingleInstanceGuard(const QString& name, const QString& workingFolder)
+    : name_(name), workingFolder_(workingFolder) {}
 
 SingleInstanceGuard::~SingleInstanceGuard() {
     if (fd_ >= 0) ::close(fd_); // releases the lock; the file stays for the next start
@@ -76,14 +82,20 @@ InstanceCheck SingleInstanceGuard::Check() {
     if (checked_) return result_;
     checked_ = true;
     const QString folder = RuntimeFolder(&error_);
-    if (folder.isEmpty()) return result_ = InstanceCheck::Failed;
-    path_ = folder + QLatin1Char('/') + name_ + QStringLiteral(".lock");
+    if (!folder.isEmpty()) {
+        result_ = CheckInFolder(folder);
+        if (result_ != InstanceCheck::Failed) return result_;
+    }
+    return result_ = CheckInWorkingFolder();
+}
 
+InstanceCheck SingleInstanceGuard::CheckInFolder(const QString& folder) {
+    path_ = folder + QLatin1Char('/') + name_ + QStringLiteral(".lock");
     const QByteArray file = QFile::encodeName(path_);
     const int fd = ::open(file.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) {
         error_ = QStringLiteral("%1: %2").arg(path_, SystemError(errno));
-        return result_ = InstanceCheck::Failed;
+        return InstanceCheck::Failed;
     }
     int rc;
     do {
@@ -92,9 +104,9 @@ InstanceCheck SingleInstanceGuard::Check() {
     if (rc != 0) {
         const int why = errno;
         ::close(fd);
-        if (why == EWOULDBLOCK) return result_ = InstanceCheck::AlreadyRunning;
+        if (why == EWOULDBLOCK) return InstanceCheck::AlreadyRunning;
         error_ = QStringLiteral("%1: %2").arg(path_, SystemError(why));
-        return result_ = InstanceCheck::Failed;
+        return InstanceCheck::Failed;
     }
     fd_ = fd;
     // The process number is only for people looking at the file.
@@ -102,7 +114,23 @@ InstanceCheck SingleInstanceGuard::Check() {
     if (::ftruncate(fd_, 0) == 0 && ::write(fd_, pid.constData(), pid.size()) < 0) {
         // Not needed for the lock itself.
     }
-    return result_ = InstanceCheck::First;
+    return InstanceCheck::First;
+}
+
+InstanceCheck SingleInstanceGuard::CheckInWorkingFolder() {
+    DistFolder where;
+    where.dir = QFile::encodeName(workingFolder_).toStdString();
+    workingFolderLock_ = std::make_unique<InstanceLock>(where);
+    path_ = QFile::decodeName(QByteArray::fromStdString(workingFolderLock_->Path()));
+    switch (workingFolderLock_->Take()) {
+    case InstanceLock::Result::Taken: return InstanceCheck::First;
+    case InstanceLock::Result::HeldElsewhere: return InstanceCheck::AlreadyRunning;
+    case InstanceLock::Result::Failed: break;
+    }
+    if (!error_.isEmpty()) error_ += QStringLiteral("; ");
+    error_ += QStringLiteral("%1: %2").arg(
+        path_, QString::fromStdString(workingFolderLock_->Error().Reason()));
+    return InstanceCheck::Failed;
 }
 
 } // namespace tav::ui

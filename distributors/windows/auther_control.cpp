@@ -7,6 +7,7 @@
 #include "scheme_services.h"
 #include "scheme_text.h"
 #include "ui/accessibility.h"
+#include "ui/busy_cursor.h"
 #include "ui/colors.h"
 #include "ui/design_label.h"
 #include "ui/fonts.h"
@@ -28,6 +29,20 @@ QPushButton* MakeCommandButton(QWidget* parent, const QString& name, const QStri
     button->setAutoDefault(false);
     ui::PlaceTwips(button, left, top, width, height);
     return button;
+}
+
+// Prints the kept file's lines; the reason of a failure, or a null text.
+QString PrintKeptFile() {
+    const KeptLines kept = ReadKeptLines(Services().folder);
+    if (!kept.done && kept.lines.empty()) return QString::fromStdString(kept.reason);
+    ui::LinePrinter printer;
+    if (!printer.Begin()) return printer.ErrorText();
+    for (const std::string& line : kept.lines)
+        if (!printer.PrintLine(FromStoredText(line))) return printer.ErrorText();
+    // What was read before a failure is printed; then the failure is told.
+    if (!printer.End()) return printer.ErrorText();
+    if (!kept.done) return QString::fromStdString(kept.reason);
+    return {};
 }
 
 } // namespace
@@ -76,7 +91,10 @@ void AutherControl::ShowCopyNumber() {
 }
 
 void AutherControl::WriteNobody() {
-    const Outcome done = ResetList(Services().folder);
+    const Outcome done = [] {
+        ui::BusyCursor busy; // another copy of the program may keep the files a while
+        return ResetList(Services().folder);
+    }();
     if (!done)
         ui::ShowMessage(this, QString::fromLatin1(kWriteNobodyFailedText) +
                                   QString::fromStdString(done.reason) + QStringLiteral(")"));
@@ -94,19 +112,15 @@ void AutherControl::ShowKept() {
 }
 
 void AutherControl::PrintKept() {
-    auto fail = [this](const QString& why) {
+    QString failure;
+    {
+        // The print system may take up to its time limit to answer.
+        ui::BusyCursor busy;
+        failure = PrintKeptFile();
+    }
+    if (!failure.isNull())
         ui::ShowMessage(this,
-                        QString::fromLatin1(kPrintKeptFailedText) + why + QStringLiteral(")"));
-    };
-    const KeptLines kept = ReadKeptLines(Services().folder);
-    if (!kept.done && kept.lines.empty()) return fail(QString::fromStdString(kept.reason));
-    ui::LinePrinter printer;
-    if (!printer.Begin()) return fail(printer.ErrorText());
-    for (const std::string& line : kept.lines)
-        if (!printer.PrintLine(FromStoredText(line))) return fail(printer.ErrorText());
-    // What was read before a failure is printed; then the failure is told.
-    if (!printer.End()) return fail(printer.ErrorText());
-    if (!kept.done) fail(QString::fromStdString(kept.reason));
+                        QString::fromLatin1(kPrintKeptFailedText) + failure + QStringLiteral(")"));
 }
 
 } // namespace tav::scheme

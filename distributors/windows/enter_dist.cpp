@@ -8,6 +8,7 @@
 #include "scheme_controls.h"
 #include "scheme_services.h"
 #include "ui/accessibility.h"
+#include "ui/busy_cursor.h"
 #include "ui/button3d.h"
 #include "ui/colors.h"
 #include "ui/design_label.h"
@@ -63,8 +64,10 @@ std::vector<std::string> GroupLines(const std::array<EntryLine*, 8>& lines, int 
 // their CR LF.
 bool InsertAndShow(QWidget* parent, RegMenu& list, const std::string& nameText,
                    const std::string& addrText, const std::string& payText) {
-    const InsertOutcome done =
-        tav::InsertDistributor(nameText, addrText, payText, Services().folder);
+    const InsertOutcome done = [&] {
+        ui::BusyCursor busy; // another copy of the program may keep the files a while
+        return tav::InsertDistributor(nameText, addrText, payText, Services().folder);
+    }();
     if (!done) {
         ui::ShowMessage(parent, QString::fromLatin1(kNotInsertedText), ui::MsgButtons::Ok,
                         ui::MsgIcon::None, QString::fromLatin1(kNotInsertedCaption));
@@ -208,7 +211,10 @@ void EnterDist::Agree() {
         return;
     ui::ShowMessage(this, QString::fromLatin1(kInstructionsText), ui::MsgButtons::Ok,
                     ui::MsgIcon::Information, QString::fromLatin1(kInstructionsCaption));
-    const Outcome written = WriteCopyNumber(Services().folder, Services().copyNumber);
+    const Outcome written = [] {
+        ui::BusyCursor busy;
+        return WriteCopyNumber(Services().folder, Services().copyNumber);
+    }();
     if (!written) {
         // The entry is in the list all the same; the maintenance window shows
         // the copy number that was there before.

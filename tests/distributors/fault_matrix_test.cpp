@@ -1,13 +1,13 @@
 // Whatever fails part-way, the list and the kept file hold exactly their old
-// bytes or exactly their new ones, and never disagree unless the outcome says
-// so. Every call through the file seam is made to fail in turn, once and from
-// then on, and then again together with each call that follows the failure
-// (the undo and the clean-up); real faults follow at the end.
-#include "copy_number.h"
+// bytes or exactly their new ones: a failed operation has put them back, or,
+// when putting them back failed too, the next reading does. Every call
+// through the file seam is made to fail in turn, once and from then on, and
+// then again together with each call that follows the failure (the undo and
+// the clean-up); real faults follow at the end.
 #include "faulty_file_system.h"
 #include "format_rules.h"
-#include "insert_distributor.h"
 #include "list_file.h"
+#include "operation_cases.h"
 #include "temp_folder.h"
 
 #include <functional>
@@ -20,145 +20,9 @@ namespace {
 
 using rules::Group;
 using rules::ListOf;
-using rules::Nobodies;
 using rules::PersonNo;
-using rules::Record;
 
-const std::string kDdf = "TAVCALC.DDF";
-const std::string kKdf = "TAVCALC.KDF";
-const std::string kNmr = "TAVCALC.NMR";
-const std::string& Missing = TempFolder::Missing;
-const std::string kOldNumber = " 1999-1-1-1-1-1-1\r\n";
-
-struct World {
-    std::string list, kept, number;
-    bool operator==(const World&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const World& w) {
-    const auto show = [](const std::string& s) {
-        return s.size() > 40 ? std::to_string(s.size()) + " bytes" : "\"" + s + "\"";
-    };
-    return out << "{list " << show(w.list) << ", kept " << show(w.kept) << ", number "
-               << show(w.number) << "}";
-}
-
-testing::AssertionResult SameBytes(const std::string& actual, const std::string& expected) {
-    if (actual == expected) return testing::AssertionSuccess();
-    std::size_t at = 0;
-    while (at < actual.size() && at < expected.size() && actual[at] == expected[at])
-        ++at;
-    return testing::AssertionFailure() << actual.size() << " bytes instead of " << expected.size()
-                                       << ", first difference at " << at;
-}
-
-void Lay(const TempFolder& dir, const World& w) {
-    if (w.list != Missing) dir.Write(kDdf, w.list);
-    if (w.kept != Missing) dir.Write(kKdf, w.kept);
-    if (w.number != Missing) dir.Write(kNmr, w.number);
-}
-
-World Snapshot(const TempFolder& dir) {
-    return {dir.State(kDdf), dir.State(kKdf), dir.State(kNmr)};
-}
-
-struct Result {
-    bool done = false;
-    std::string reason;
-    bool outOfStep = false;
-};
-
-using Action = std::function<Result(const DistFolder&)>;
-
-struct MatrixCase {
-    const char* name;
-    World before;
-    World after;
-    Action action;
-    std::set<FileOp> steps; // the kinds of calls the operation makes, each to fail in some row
-};
-
-void PrintTo(const MatrixCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
-Result Insert11(const DistFolder& where) {
-    const rules::Person p = PersonNo(11);
-    const InsertOutcome o = InsertDistributor(p.name, p.addr, p.pay, where);
-    return {o.done, o.reason, o.keptFileOutOfStep};
-}
-
-Result Reset(const DistFolder& where) {
-    const Outcome o = ResetList(where);
-    return {o.done, o.reason, false};
-}
-
-Result WriteNumber(const DistFolder& where) {
-    const Outcome o = WriteCopyNumber(" 2026-12-20-3-4-5-37", where);
-    return {o.done, o.reason, false};
-}
-
-// A kept file one byte longer than the longest an insertion still appends to.
-std::string KeptBeyondTheLimit() {
-    return rules::KeptOfLength(90001);
-}
-
-std::vector<MatrixCase> Cases() {
-    const std::string big = KeptBeyondTheLimit();
-    using enum FileOp;
-    // Reading the list, writing the new one beside it, appending to the kept
-    // file, and cutting it back (which happens only to undo the append).
-    const std::set<FileOp> append = {Open, Read,   Write,  Flush,    Close,
-                                     Size, Append, Rename, Truncate, Remove};
-    return {
-        {"InsertAppends",
-         {ListOf(1, 10), Group(PersonNo(0)), kOldNumber},
-         {ListOf(2, 11), Group(PersonNo(0)) + Group(PersonNo(1)), kOldNumber},
-         Insert11,
-         append},
-        {"InsertRestartsTheKeptFile",
-         {ListOf(1, 10), big, kOldNumber},
-         {ListOf(2, 11), rules::Marker() + Group(PersonNo(1)), kOldNumber},
-         Insert11,
-         {Open, Read, Write, Flush, Close, Size, Rename, Remove}},
-        {"InsertCreatesTheKeptFile",
-         {ListOf(1, 10), Missing, Missing},
-         {ListOf(2, 11), Group(PersonNo(1)), Missing},
-         Insert11,
-         {Open, Read, Write, Flush, Close, Append, Rename, Remove}},
-        {"InsertWithoutAList",
-         {Missing, Group(PersonNo(0)), Missing},
-         {Nobodies(9) + Record(PersonNo(11)), Group(PersonNo(0)) + Group(rules::Nobody()), Missing},
-         Insert11,
-         {Open, Write, Flush, Close, Size, Append, Rename, Truncate, Remove}},
-        {"InsertIntoAShortList",
-         {ListOf(1, 2), Group(PersonNo(0)), Missing},
-         {Record(PersonNo(2)) + Nobodies(8) + Record(PersonNo(11)),
-          Group(PersonNo(0)) + Group(PersonNo(1)), Missing},
-         Insert11,
-         append},
-        {"ResetList",
-         {ListOf(1, 10) + "beyond", Group(PersonNo(0)), kOldNumber},
-         {rules::NobodyList() + "beyond", Group(PersonNo(0)), kOldNumber},
-         Reset,
-         {Open, Read, Write, Flush, Close, Rename, Remove}},
-        {"ResetCreatesTheList",
-         {Missing, Missing, Missing},
-         {rules::NobodyList(), Missing, Missing},
-         Reset,
-         {Open, Write, Flush, Close, Rename, Remove}},
-        {"WriteCopyNumber",
-         {ListOf(1, 10), Group(PersonNo(0)), kOldNumber},
-         {ListOf(1, 10), Group(PersonNo(0)), " 2026-12-20-3-4-5-37\r\n"},
-         WriteNumber,
-         {Open, Write, Flush, Close, Rename, Remove}},
-        {"WriteCopyNumberCreatesTheFile",
-         {ListOf(1, 10), Group(PersonNo(0)), Missing},
-         {ListOf(1, 10), Group(PersonNo(0)), " 2026-12-20-3-4-5-37\r\n"},
-         WriteNumber,
-         {Open, Write, Flush, Close, Rename, Remove}},
-    };
-}
+using namespace matrix;
 
 struct Fault {
     FileOp op;
@@ -188,6 +52,7 @@ RunResult RunRow(const MatrixCase& c, const std::vector<Fault>& faults) {
     TempFolder dir;
     Lay(dir, c.before);
     FaultyFileSystem files;
+    files.SkipDiskFlushes();
     for (const Fault& f : faults)
         files.Fail(f.op, f.nth, f.persistent);
     RunResult run;
@@ -197,36 +62,23 @@ RunResult RunRow(const MatrixCase& c, const std::vector<Fault>& faults) {
         run.calls[i] = files.Calls(AllFileOps[i]);
     SCOPED_TRACE("calls:\n" + files.TraceText());
 
-    const World now = Snapshot(dir);
     const Result& r = run.result;
     if (r.done) {
-        EXPECT_EQ(now, c.after);
-        EXPECT_FALSE(r.outOfStep);
-    } else if (!r.outOfStep) {
-        EXPECT_EQ(now, c.before);
-        EXPECT_EQ(r.reason, "Input/output error");
+        EXPECT_EQ(Snapshot(dir), c.after);
     } else {
-        // The undo failed too: the list is the old one, the kept file the new one.
-        EXPECT_TRUE(SameBytes(now.list, c.before.list));
-        EXPECT_TRUE(SameBytes(now.kept, c.after.kept));
-        EXPECT_TRUE(SameBytes(now.number, c.before.number));
+        EXPECT_EQ(r.reason, "Input/output error");
+        // Put back at once, unless putting back failed too: then the journal
+        // stays for the next operation.
+        if (dir.State(kJrn) == Missing) {
+            EXPECT_EQ(Snapshot(dir), c.before);
+        }
+        EXPECT_TRUE(ReadDistributorList(dir.Folder()).done);
+        EXPECT_EQ(Snapshot(dir), c.before);
     }
-
-    // No temporary file is left, unless removing it was what failed. When a
-    // restarted kept file could not be put back, the copy of its old bytes
-    // stays beside it, so they are not lost.
-    bool removeFailed = false;
-    for (const auto& call : run.trace)
-        removeFailed |= call.failed && call.op == FileOp::Remove;
-    const bool oldCopyKept = r.outOfStep && c.after.kept.starts_with(rules::Marker());
-    if (oldCopyKept) {
-        EXPECT_TRUE(SameBytes(dir.State(kKdf + ".old"), c.before.kept));
-    }
-    for (const std::string& name : dir.Names()) {
-        if (name == kDdf || name == kKdf || name == kNmr) continue;
-        if (oldCopyKept && name == kKdf + ".old") continue;
-        EXPECT_TRUE(removeFailed) << "left behind: " << name;
-    }
+    // No journal or temporary file is left, at the latest after that reading;
+    // the lock file stays.
+    for (const std::string& name : dir.Names())
+        EXPECT_TRUE(IsFileOfTheScheme(name)) << "left behind: " << name;
     return run;
 }
 
@@ -301,10 +153,12 @@ TEST_P(RealFaultTest, InsertionLeavesBothFilesAsTheyWere) {
         const World arranged = Snapshot(dir);
         const Result r = Insert11(dir.Folder());
         EXPECT_FALSE(r.done);
-        EXPECT_FALSE(r.outOfStep);
         EXPECT_EQ(r.reason, GetParam().reason);
         EXPECT_EQ(Snapshot(dir), arranged);
-        EXPECT_EQ(dir.Names(), namesBefore);
+        // Nothing new but the lock file, which stays once made.
+        std::vector<std::string> namesAfter = dir.Names();
+        std::erase(namesAfter, kLck);
+        EXPECT_EQ(namesAfter, namesBefore);
     }
 }
 
@@ -333,28 +187,8 @@ INSTANTIATE_TEST_SUITE_P(
                                   d.Remove(kKdf);
                                   d.MakeFolder(kKdf);
                               },
-                              false, "Is a directory"},
-                    RealFault{"FolderInTheWayOfTheNewList",
-                              [](const TempFolder& d) { d.MakeFolder(kDdf + ".tmp"); }, false,
-                              "Is a directory"}),
+                              false, "Is a directory"}),
     [](const auto& info) { return std::string(info.param.name); });
-
-// The restart builds its files beside the kept file; a folder in their way
-// stops it before anything is changed.
-TEST(RealFaults, AFolderInTheWayOfTheRestartedKeptFile) {
-    for (const std::string& blocked : {kKdf + ".tmp", kKdf + ".old"}) {
-        SCOPED_TRACE(blocked);
-        TempFolder dir;
-        const World before{ListOf(1, 10), KeptBeyondTheLimit(), Missing};
-        Lay(dir, before);
-        dir.MakeFolder(blocked);
-        const Result r = Insert11(dir.Folder());
-        EXPECT_FALSE(r.done);
-        EXPECT_EQ(r.reason, "Is a directory");
-        EXPECT_EQ(Snapshot(dir), before);
-        EXPECT_EQ(dir.Names(), (std::vector<std::string>{kDdf, kKdf, blocked}));
-    }
-}
 
 TEST(RealFaults, ResetAndCopyNumberInAReadOnlyFolder) {
     if (RunningAsRoot()) GTEST_SKIP() << "root creates files in a read-only folder";

@@ -1,17 +1,21 @@
-// tavcalc-eval: its output format byte for byte, its options and its speed.
+// tavcalc-eval: its output format byte for byte, its options, its exit
+// status when it cannot read or write, and its speed.
 // The installed binary is run as a process; the rows call the same code
 // in-process to keep them fast.
 #include "eval_cli.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace tav {
@@ -100,6 +104,140 @@ TEST(EvalOptions, UnknownOrBadOptionIsAUsageError) {
         EXPECT_EQ(r.status, 2) << args[0];
         EXPECT_EQ(r.out, "");
         EXPECT_NE(r.err.find("usage: tavcalc-eval"), std::string::npos);
+    }
+}
+
+TEST(EvalOptions, XMustBeAFiniteNumber) {
+    for (const char* value : {"nan", "NaN", "-nan", "inf", "-inf", "+inf", "infinity", "1e400"}) {
+        for (const bool equals : {false, true}) {
+            const std::string joined = std::string("--x=") + value;
+            const CliRun r = equals ? RunCli({joined.c_str(), "x"}) : RunCli({"--x", value, "x"});
+            EXPECT_EQ(r.status, 2) << value;
+            EXPECT_EQ(r.out, "") << value;
+            EXPECT_EQ(r.err.substr(0, r.err.find('\n')),
+                      std::string("tavcalc-eval: not a finite number for --x: ") + value);
+        }
+    }
+    EXPECT_EQ(RunCli({"--x", "1.7976931348623157e308", "x"}).status, 0) << "the largest double";
+}
+
+TEST(EvalOptions, ShortHelpIsHelpAndVersionIsTheProjects) {
+    const CliRun help = RunCli({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("usage: tavcalc-eval"), std::string::npos);
+    EXPECT_NE(help.out.find("--version"), std::string::npos);
+    const CliRun shortHelp = RunCli({"-h", "1+2"});
+    EXPECT_EQ(shortHelp.status, 0);
+    EXPECT_EQ(shortHelp.out, help.out);
+    const CliRun version = RunCli({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "tavcalc-eval " TAVCALC_VERSION "\n");
+    const CliRun afterTheOptions = RunCli({"--", "-h"});
+    EXPECT_EQ(afterTheOptions.out.substr(0, 6), "error\t") << "after -- it is an expression";
+    EXPECT_EQ(afterTheOptions.out.find("usage"), std::string::npos);
+}
+
+// A stream whose every write fails with ENOSPC, as on a full disk, or whose
+// every read fails with EIO.
+class FailingBuffer : public std::streambuf {
+protected:
+    int_type overflow(int_type) override {
+        errno = ENOSPC;
+        return traits_type::eof();
+    }
+    std::streamsize xsputn(const char*, std::streamsize) override {
+        errno = ENOSPC;
+        return 0;
+    }
+    int_type underflow() override {
+        errno = EIO;
+        throw std::ios_base::failure("read"); // as a file buffer reports a failed read
+    }
+};
+
+TEST(EvalFailures, OutputThatCannotBeWrittenExitsWithOneAndSaysWhy) {
+    for (const auto& args :
+         std::vector<std::vector<const char*>>{{"1+2"}, {}, {"--help"}, {"-h"}, {"--version"}}) {
+        SCOPED_TRACE(args.empty() ? "standard input" : args[0]);
+        FailingBuffer full;
+        std::ostream out(&full);
+        std::istringstream in("1+2\n");
+        std::ostringstream err;
+        std::vector<const char*> argv = {"tavcalc-eval"};
+        argv.insert(argv.end(), args.begin(), args.end());
+        EXPECT_EQ(RunEvalCli(static_cast<int>(argv.size()), argv.data(), in, out, err), 1);
+        EXPECT_EQ(err.str(), "tavcalc-eval: cannot write the output: No space left on device\n");
+    }
+}
+
+TEST(EvalFailures, InputThatCannotBeReadExitsWithOneAndSaysWhy) {
+    FailingBuffer broken;
+    std::istream in(&broken);
+    std::ostringstream out, err;
+    const char* argv[] = {"tavcalc-eval"};
+    EXPECT_EQ(RunEvalCli(1, argv, in, out, err), 1);
+    EXPECT_EQ(err.str(), "tavcalc-eval: cannot read the input: Input/output error\n");
+    EXPECT_EQ(out.str(), "");
+}
+
+struct ShellRun {
+    int status; // the exit status, or 128 + the signal
+    std::string err;
+};
+
+// Runs a shell command line with the binary as $EVAL; its standard error
+// goes to a file that is read back.
+ShellRun Shell(const std::string& line) {
+    char errPath[] = "/tmp/tavcalc-eval-err-XXXXXX";
+    const int fd = mkstemp(errPath);
+    close(fd);
+    const std::string command =
+        "EVAL='" TAVCALC_EVAL_PATH "'; export EVAL; (" + line + ") 2>'" + errPath + "'";
+    const int status = std::system(command.c_str());
+    std::string err;
+    if (FILE* f = std::fopen(errPath, "r")) {
+        char buf[512];
+        while (std::fgets(buf, sizeof buf, f))
+            err += buf;
+        std::fclose(f);
+    }
+    std::remove(errPath);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, err};
+}
+
+TEST(EvalProcess, AFullDiskOrAFolderForInputExitsWithOne) {
+    const ShellRun full = Shell("\"$EVAL\" 1+2 >/dev/full");
+    EXPECT_EQ(full.status, 1);
+    EXPECT_EQ(full.err, "tavcalc-eval: cannot write the output: No space left on device\n");
+    const ShellRun fullFromInput = Shell("printf '1\\n2\\n' | \"$EVAL\" >/dev/full");
+    EXPECT_EQ(fullFromInput.status, 1);
+    EXPECT_EQ(fullFromInput.err, full.err);
+    const ShellRun folder = Shell("\"$EVAL\" </ >/dev/null");
+    EXPECT_EQ(folder.status, 1);
+    EXPECT_EQ(folder.err, "tavcalc-eval: cannot read the input: Is a directory\n");
+}
+
+// A reader that goes away is no error to report: the pipe's signal ends the
+// program, or, where the signal is ignored, it ends with 1 and says nothing.
+TEST(EvalProcess, ABrokenPipeStaysSilent) {
+    const std::string pipeline = "yes 1+2 | head -n 100000 | \"$EVAL\"; echo $? >&3";
+    for (const bool ignored : {false, true}) {
+        SCOPED_TRACE(ignored ? "SIGPIPE ignored" : "SIGPIPE");
+        char statusPath[] = "/tmp/tavcalc-eval-status-XXXXXX";
+        close(mkstemp(statusPath));
+        const std::string line = std::string(ignored ? "trap '' PIPE; " : "") + "{ " + pipeline +
+                                 "; } 3>'" + statusPath + "' | head -n 1 >/dev/null";
+        Shell(line);
+        std::string status;
+        if (FILE* f = std::fopen(statusPath, "r")) {
+            char buf[32];
+            if (std::fgets(buf, sizeof buf, f)) status = buf;
+            std::fclose(f);
+        }
+        std::remove(statusPath);
+        EXPECT_EQ(status, ignored ? "1\n" : "141\n");
+        const ShellRun run = Shell(line);
+        EXPECT_EQ(run.err.find("tavcalc-eval"), std::string::npos) << run.err;
     }
 }
 

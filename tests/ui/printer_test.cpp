@@ -1,4 +1,5 @@
 // The line printer, read back from the PDF file it prints to in tests.
+#include "silent_print_server.h"
 #include "ui/line_printer.h"
 
 #include <QFile>
@@ -6,6 +7,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <gtest/gtest.h>
 
 namespace tav::ui {
@@ -114,6 +116,45 @@ TEST(PrintingFails, WhenTheDocumentCannotBeWritten) {
     EXPECT_TRUE(printer.ErrorText().contains("kept.pdf")) << printer.ErrorText().toStdString();
     EXPECT_TRUE(printer.ErrorText().contains("No such file", Qt::CaseInsensitive))
         << printer.ErrorText().toStdString();
+}
+
+using testing::SilentPrintServer;
+
+TEST(PrintSystem, ThatDoesNotAnswerIsGivenUpAtTheTimeLimit) {
+    SilentPrintServer server;
+    ASSERT_TRUE(server.Listening());
+    ScopedDefaultPrinter real;
+    const std::chrono::milliseconds limit(2500);
+    ScopedPrintTimeLimit shorter(limit);
+    LinePrinter printer;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(printer.Begin());
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(printer.ErrorText(), "the print system did not answer within 2.5 seconds");
+    EXPECT_LE(waited, limit) << "within the limit, whatever libcups waits of its own";
+    EXPECT_GE(waited, limit / 2);
+    EXPECT_GE(server.Connections(), 1);
+}
+
+TEST(PrintSystem, ThatIsNotThereSaysSoAtOnce) {
+    SilentPrintServer server;
+    server.Vanish();
+    ScopedDefaultPrinter real;
+    LinePrinter printer;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(printer.Begin());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    // In the print system's words, which vary with how it was to be reached.
+    const QString why = printer.ErrorText();
+    EXPECT_TRUE(why.startsWith("the print system cannot be reached (") && why.endsWith(")") &&
+                why.size() > 40)
+        << why.toStdString();
+}
+
+TEST(PrintTimeLimit, IsTenSeconds) {
+    EXPECT_EQ(PrintTimeLimit(), std::chrono::seconds(10));
+    EXPECT_EQ(print_system::NoAnswerText(PrintTimeLimit()),
+              "the print system did not answer within 10 seconds");
 }
 
 } // namespace

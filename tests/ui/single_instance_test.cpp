@@ -1,5 +1,6 @@
 // The single-instance guard: in one process, and with real processes,
-// including a first instance killed with SIGKILL.
+// including a first instance killed with SIGKILL, and with the fallback place
+// taken by somebody else.
 #include "ui/single_instance.h"
 
 #include <QDir>
@@ -8,6 +9,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,7 +21,7 @@ namespace {
 class InstanceEnvironment : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(runtime.isValid() && temp.isValid());
+        ASSERT_TRUE(runtime.isValid() && temp.isValid() && work.isValid());
         ::chmod(QFile::encodeName(runtime.path()).constData(), 0700);
         oldRuntime = qgetenv("XDG_RUNTIME_DIR");
         oldTemp = qgetenv("TMPDIR");
@@ -32,7 +34,10 @@ protected:
     }
     QString Fallback() const { return temp.path() + QStringLiteral("/tavcalc-%1").arg(::getuid()); }
 
-    QTemporaryDir runtime, temp;
+    // The working folder, the guard's last place.
+    QString WorkingLock() const { return work.path() + QStringLiteral("/TAVCALC.LCK"); }
+
+    QTemporaryDir runtime, temp, work;
     QByteArray oldRuntime, oldTemp;
 };
 
@@ -77,26 +82,84 @@ TEST_F(SingleInstance, ASharedRuntimeFolderIsNotTrusted) {
     EXPECT_EQ(QFileInfo(guard.LockFilePath()).path(), Fallback());
 }
 
-TEST_F(SingleInstance, APlantedLinkOrOpenFolderFails) {
+// What somebody else may have put at the fallback place before the user's
+// first start; none of it may switch the guard off.
+struct Planted {
+    const char* name;
+    bool needsRoot; // to give a folder to another user
+    std::function<void(const QString& place, const QString& elsewhere)> plant;
+};
+
+void PrintTo(const Planted& p, std::ostream* out) {
+    *out << p.name;
+}
+
+class PlantedFallback : public InstanceEnvironment, public ::testing::WithParamInterface<Planted> {
+protected:
+    void SetUp() override {
+        InstanceEnvironment::SetUp();
+        if (GetParam().needsRoot && ::geteuid() != 0) GTEST_SKIP() << "chown needs root";
+        qunsetenv("XDG_RUNTIME_DIR");
+        elsewhere = runtime.path() + QStringLiteral("/elsewhere");
+        ASSERT_TRUE(QDir().mkpath(elsewhere));
+        GetParam().plant(Fallback(), elsewhere);
+    }
+    QString elsewhere;
+};
+
+TEST_P(PlantedFallback, TheWorkingFolderGuardsInstead) {
+    SingleInstanceGuard first(QStringLiteral("tavcalc"), work.path());
+    ASSERT_EQ(first.Check(), InstanceCheck::First) << first.ErrorText().toStdString();
+    EXPECT_EQ(first.LockFilePath(), WorkingLock());
+    EXPECT_TRUE(first.ErrorText().contains(Fallback())) << "says why the fallback was passed over";
+    SingleInstanceGuard second(QStringLiteral("tavcalc"), work.path());
+    EXPECT_EQ(second.Check(), InstanceCheck::AlreadyRunning);
+    // Nothing was made through what was planted.
+    EXPECT_TRUE(QDir(elsewhere).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, PlantedFallback,
+    ::testing::Values(Planted{"ALinkToAFolder", false,
+                              [](const QString& place, const QString& elsewhere) {
+                                  ASSERT_TRUE(QFile::link(elsewhere, place));
+                              }},
+                      Planted{"AFolderOpenToOthers", false,
+                              [](const QString& place, const QString&) {
+                                  ASSERT_EQ(::mkdir(QFile::encodeName(place).constData(), 0700), 0);
+                                  ::chmod(QFile::encodeName(place).constData(), 0777);
+                              }},
+                      Planted{"AnotherUsersFolder", true,
+                              [](const QString& place, const QString&) {
+                                  ASSERT_EQ(::mkdir(QFile::encodeName(place).constData(), 0700), 0);
+                                  ASSERT_EQ(
+                                      ::chown(QFile::encodeName(place).constData(), 65534, 65534),
+                                      0);
+                              }},
+                      Planted{"AFile", false,
+                              [](const QString& place, const QString&) {
+                                  QFile file(place);
+                                  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                              }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SingleInstance, FailsOnlyWhenTheWorkingFolderCannotGuardEither) {
     qunsetenv("XDG_RUNTIME_DIR");
     QDir().mkpath(runtime.path() + "/elsewhere");
     ASSERT_TRUE(QFile::link(runtime.path() + "/elsewhere", Fallback()));
-    SingleInstanceGuard linked;
-    EXPECT_EQ(linked.Check(), InstanceCheck::Failed);
-    EXPECT_FALSE(linked.ErrorText().isEmpty());
-    QFile::remove(Fallback());
-
-    ASSERT_EQ(::mkdir(QFile::encodeName(Fallback()).constData(), 0700), 0);
-    ::chmod(QFile::encodeName(Fallback()).constData(), 0777);
-    SingleInstanceGuard open;
-    EXPECT_EQ(open.Check(), InstanceCheck::Failed);
-    EXPECT_TRUE(open.ErrorText().contains("written by others")) << open.ErrorText().toStdString();
+    ASSERT_TRUE(QFile::link(runtime.path() + "/elsewhere/lock", WorkingLock()));
+    SingleInstanceGuard guard(QStringLiteral("tavcalc"), work.path());
+    EXPECT_EQ(guard.Check(), InstanceCheck::Failed);
+    EXPECT_TRUE(guard.ErrorText().contains(Fallback())) << guard.ErrorText().toStdString();
+    EXPECT_TRUE(guard.ErrorText().contains(WorkingLock())) << guard.ErrorText().toStdString();
+    EXPECT_FALSE(QFile::exists(runtime.path() + "/elsewhere/lock"));
 }
 
 class TwoProcesses : public InstanceEnvironment {
 protected:
     void Start(QProcess& p) {
         p.setProgram(TAVCALC_INSTANCE_HELPER);
+        p.setWorkingDirectory(work.path());
         p.start();
         ASSERT_TRUE(p.waitForStarted(5000));
     }
@@ -142,6 +205,20 @@ TEST_F(TwoProcesses, AKilledFirstInstanceDoesNotBlockTheNextStart) {
     ExpectRefused();
     next.closeWriteChannel();
     ASSERT_TRUE(next.waitForFinished(10000));
+}
+
+// Two programs started without a runtime folder, after somebody planted a
+// link at the fallback place: the second is still refused.
+TEST_F(TwoProcesses, APlantedFallbackDoesNotLetASecondStart) {
+    qunsetenv("XDG_RUNTIME_DIR");
+    QDir().mkpath(runtime.path() + "/elsewhere");
+    ASSERT_TRUE(QFile::link(runtime.path() + "/elsewhere", Fallback()));
+    QProcess first;
+    StartFirst(first);
+    ExpectRefused();
+    first.closeWriteChannel();
+    ASSERT_TRUE(first.waitForFinished(10000));
+    EXPECT_TRUE(QFile::exists(WorkingLock()));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "faulty_file_system.h"
 
+#include <unistd.h>
+
 namespace tav {
 namespace {
 
@@ -16,19 +18,33 @@ std::string_view FileOpName(FileOp op) {
     case FileOp::Open: return "open";
     case FileOp::Read: return "read";
     case FileOp::Write: return "write";
-    case FileOp::Append: return "append";
+    case FileOp::WriteAt: return "write-at";
     case FileOp::Truncate: return "truncate";
     case FileOp::Flush: return "flush";
-    case FileOp::Size: return "size";
+    case FileOp::Info: return "info";
+    case FileOp::SetPermissions: return "set-permissions";
     case FileOp::Close: return "close";
     case FileOp::Rename: return "rename";
     case FileOp::Remove: return "remove";
+    case FileOp::Kind: return "kind";
+    case FileOp::ReadLink: return "read-link";
+    case FileOp::SyncFolder: return "sync-folder";
+    case FileOp::Lock: return "lock";
     }
     return "?";
 }
 
 void FaultyFileSystem::Fail(FileOp op, int nth, bool persistent, int error) {
     rules_.push_back({op, nth, persistent, error});
+}
+
+void FaultyFileSystem::StopAt(int call, bool torn) {
+    stopAt_ = call;
+    stopTorn_ = torn;
+}
+
+void FaultyFileSystem::Stop() {
+    _exit(kStopped);
 }
 
 int FaultyFileSystem::Check(FileOp op, std::string what) {
@@ -38,6 +54,8 @@ int FaultyFileSystem::Check(FileOp op, std::string what) {
         if (rule.op == op && (call == rule.nth || (rule.persistent && call > rule.nth)))
             error = rule.error;
     trace_.push_back({op, call, std::move(what), error != 0});
+    const bool writes = op == FileOp::Write || op == FileOp::WriteAt;
+    if (AllCalls() == stopAt_ && !(stopTorn_ && writes)) Stop();
     return error;
 }
 
@@ -63,19 +81,30 @@ IoStatus FaultyFileSystem::Read(FileId file, std::size_t max, std::string& out) 
 }
 
 IoStatus FaultyFileSystem::Write(FileId file, std::string_view bytes) {
-    if (const int error = Check(FileOp::Write, std::to_string(bytes.size()))) {
+    const int error = Check(FileOp::Write, std::to_string(bytes.size()));
+    if (TornHere()) {
+        inner_.Write(file, bytes.substr(0, bytes.size() / 2));
+        Stop();
+    }
+    if (error) {
         inner_.Write(file, bytes.substr(0, bytes.size() / 2));
         return {error};
     }
     return inner_.Write(file, bytes);
 }
 
-IoStatus FaultyFileSystem::Append(FileId file, std::string_view bytes) {
-    if (const int error = Check(FileOp::Append, std::to_string(bytes.size()))) {
-        inner_.Append(file, bytes.substr(0, bytes.size() / 2));
+IoStatus FaultyFileSystem::WriteAt(FileId file, std::uint64_t offset, std::string_view bytes) {
+    const int error =
+        Check(FileOp::WriteAt, std::to_string(bytes.size()) + " at " + std::to_string(offset));
+    if (TornHere()) {
+        inner_.WriteAt(file, offset, bytes.substr(0, bytes.size() / 2));
+        Stop();
+    }
+    if (error) {
+        inner_.WriteAt(file, offset, bytes.substr(0, bytes.size() / 2));
         return {error};
     }
-    return inner_.Append(file, bytes);
+    return inner_.WriteAt(file, offset, bytes);
 }
 
 IoStatus FaultyFileSystem::Truncate(FileId file, std::uint64_t length) {
@@ -85,12 +114,19 @@ IoStatus FaultyFileSystem::Truncate(FileId file, std::uint64_t length) {
 
 IoStatus FaultyFileSystem::Flush(FileId file) {
     if (const int error = Check(FileOp::Flush, "")) return {error};
+    if (skipFlushes_) return {};
     return inner_.Flush(file);
 }
 
-IoStatus FaultyFileSystem::Size(FileId file, std::uint64_t& size) {
-    if (const int error = Check(FileOp::Size, "")) return {error};
-    return inner_.Size(file, size);
+IoStatus FaultyFileSystem::Info(FileId file, FileInfo& info) {
+    if (const int error = Check(FileOp::Info, "")) return {error};
+    return inner_.Info(file, info);
+}
+
+IoStatus FaultyFileSystem::SetPermissions(FileId file, unsigned permissions) {
+    if (const int error = Check(FileOp::SetPermissions, std::to_string(permissions)))
+        return {error};
+    return inner_.SetPermissions(file, permissions);
 }
 
 IoStatus FaultyFileSystem::Close(FileId file) {
@@ -107,6 +143,30 @@ IoStatus FaultyFileSystem::Rename(const std::string& from, const std::string& to
 IoStatus FaultyFileSystem::Remove(const std::string& path) {
     if (const int error = Check(FileOp::Remove, Base(path))) return {error};
     return inner_.Remove(path);
+}
+
+IoStatus FaultyFileSystem::Kind(const std::string& path, EntryKind& kind) {
+    if (const int error = Check(FileOp::Kind, Base(path))) return {error};
+    return inner_.Kind(path, kind);
+}
+
+IoStatus FaultyFileSystem::ReadLink(const std::string& path, std::string& target) {
+    if (const int error = Check(FileOp::ReadLink, Base(path))) return {error};
+    return inner_.ReadLink(path, target);
+}
+
+IoStatus FaultyFileSystem::SyncFolder(const std::string& path) {
+    if (const int error = Check(FileOp::SyncFolder, Base(path))) return {error};
+    if (skipFlushes_) return {};
+    return inner_.SyncFolder(path);
+}
+
+IoStatus FaultyFileSystem::Lock(FileId file, LockRange range, bool exclusive,
+                                std::chrono::milliseconds wait) {
+    const std::string what = std::string(range == LockRange::Files ? "files" : "instance") +
+                             (exclusive ? " exclusive" : " shared");
+    if (const int error = Check(FileOp::Lock, what)) return {error};
+    return inner_.Lock(file, range, exclusive, wait);
 }
 
 } // namespace tav

@@ -1,5 +1,6 @@
 // A FileSystem between the distributors files and the real one that makes
-// chosen calls fail, for proving what a failure part-way leaves behind.
+// chosen calls fail, or stops the process at a chosen call, for proving what
+// a failure or a kill part-way leaves behind.
 #pragma once
 
 #include "dist_file_system.h"
@@ -12,10 +13,27 @@
 
 namespace tav {
 
-enum class FileOp { Open, Read, Write, Append, Truncate, Flush, Size, Close, Rename, Remove };
+enum class FileOp {
+    Open,
+    Read,
+    Write,
+    WriteAt,
+    Truncate,
+    Flush,
+    Info,
+    SetPermissions,
+    Close,
+    Rename,
+    Remove,
+    Kind,
+    ReadLink,
+    SyncFolder,
+    Lock
+};
 inline constexpr std::array AllFileOps = {
-    FileOp::Open,  FileOp::Read, FileOp::Write, FileOp::Append, FileOp::Truncate,
-    FileOp::Flush, FileOp::Size, FileOp::Close, FileOp::Rename, FileOp::Remove};
+    FileOp::Open,   FileOp::Read, FileOp::Write,          FileOp::WriteAt,    FileOp::Truncate,
+    FileOp::Flush,  FileOp::Info, FileOp::SetPermissions, FileOp::Close,      FileOp::Rename,
+    FileOp::Remove, FileOp::Kind, FileOp::ReadLink,       FileOp::SyncFolder, FileOp::Lock};
 
 std::string_view FileOpName(FileOp op);
 
@@ -24,9 +42,21 @@ public:
     explicit FaultyFileSystem(FileSystem& inner = RealFileSystem()) : inner_(inner) {}
 
     // The nth call (from 1) of op fails with error; when persistent, every call
-    // from the nth on. A failing Write or Append writes the first half of its
+    // from the nth on. A failing Write or WriteAt writes the first half of its
     // bytes first, as a disk that fills up does; a failing Close still closes.
     void Fail(FileOp op, int nth, bool persistent = false, int error = EIO);
+
+    // The process ends with _exit(kStopped) when the call-th call (from 1,
+    // counting every kind) is about to be made, as a kill there would end it.
+    // With torn, a Write or WriteAt at that call writes the first half of its
+    // bytes first, as a kill in the middle of a write can leave it.
+    void StopAt(int call, bool torn = false);
+    static constexpr int kStopped = 86;
+
+    // Flush and SyncFolder are counted (and fail or stop as asked) but no
+    // longer wait for the disk: a killed process loses nothing that the
+    // kernel holds, and tests that run an operation hundreds of times stay fast.
+    void SkipDiskFlushes() { skipFlushes_ = true; }
 
     struct Call {
         FileOp op;
@@ -36,6 +66,7 @@ public:
     };
 
     int Calls(FileOp op) const { return calls_[Index(op)]; }
+    int AllCalls() const { return static_cast<int>(trace_.size()); }
     // Every call so far, in order.
     const std::vector<Call>& Trace() const { return trace_; }
     // The trace as text, one call a line, for failure messages.
@@ -44,13 +75,19 @@ public:
     IoStatus Open(const std::string& path, OpenMode mode, FileId& file) override;
     IoStatus Read(FileId file, std::size_t max, std::string& out) override;
     IoStatus Write(FileId file, std::string_view bytes) override;
-    IoStatus Append(FileId file, std::string_view bytes) override;
+    IoStatus WriteAt(FileId file, std::uint64_t offset, std::string_view bytes) override;
     IoStatus Truncate(FileId file, std::uint64_t length) override;
     IoStatus Flush(FileId file) override;
-    IoStatus Size(FileId file, std::uint64_t& size) override;
+    IoStatus Info(FileId file, FileInfo& info) override;
+    IoStatus SetPermissions(FileId file, unsigned permissions) override;
     IoStatus Close(FileId file) override;
     IoStatus Rename(const std::string& from, const std::string& to) override;
     IoStatus Remove(const std::string& path) override;
+    IoStatus Kind(const std::string& path, EntryKind& kind) override;
+    IoStatus ReadLink(const std::string& path, std::string& target) override;
+    IoStatus SyncFolder(const std::string& path) override;
+    IoStatus Lock(FileId file, LockRange range, bool exclusive,
+                  std::chrono::milliseconds wait) override;
 
 private:
     struct Rule {
@@ -61,13 +98,20 @@ private:
     };
 
     static std::size_t Index(FileOp op) { return static_cast<std::size_t>(op); }
-    // Counts the call and tells the error it is to fail with, 0 for none.
+    // Counts the call, stops the process when it is the one to stop at, and
+    // tells the error it is to fail with, 0 for none.
     int Check(FileOp op, std::string what);
+    // Whether the call just counted is the one a torn stop is at.
+    bool TornHere() const { return stopTorn_ && AllCalls() == stopAt_; }
+    [[noreturn]] static void Stop();
 
     FileSystem& inner_;
     std::vector<Rule> rules_;
     std::array<int, AllFileOps.size()> calls_{};
     std::vector<Call> trace_;
+    int stopAt_ = 0;
+    bool stopTorn_ = false;
+    bool skipFlushes_ = false;
 };
 
 } // namespace tav

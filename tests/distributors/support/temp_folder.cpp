@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <sstream>
 #include <stdexcept>
 #include <stdlib.h>
 #include <unistd.h>
@@ -52,7 +52,10 @@ std::string TempFolder::State(std::string_view name) const {
     if (fs::is_directory(path, error)) return AFolder;
     if (!fs::exists(path, error)) return Missing;
     std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // One read of the whole file: tests take thousands of snapshots.
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return std::move(bytes).str();
 }
 
 std::vector<std::string> TempFolder::Names() const {

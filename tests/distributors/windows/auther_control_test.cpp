@@ -2,20 +2,26 @@
 // and "Write Nobody".
 #include "auther_control.h"
 #include "faulty_file_system.h"
+#include "folder_lock.h"
 #include "kept_print_lines.h"
 #include "reg_menu.h"
 #include "scheme_fixture.h"
 #include "scheme_text.h"
+#include "silent_print_server.h"
 #include "ui/design_label.h"
 #include "ui/line_printer.h"
 #include "ui/message_box.h"
 #include "ui/modal.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QListWidget>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <atomic>
+#include <chrono>
 
 namespace tav::scheme::testing {
 namespace {
@@ -182,6 +188,27 @@ TEST_F(AutherControlTest, WriteNobodyThatCannotWriteSaysWhyAndTheWindowStaysUsab
     EXPECT_TRUE(w->isVisible());
 }
 
+TEST_F(AutherControlTest, WriteNobodyWhileAnotherCopyWritesSaysSo) {
+    WriteList(NumberedEntries());
+    const std::string list = folder_.State(ListFileName);
+    SchemeServices services = Services();
+    services.folder.lockWait = std::chrono::milliseconds(100);
+    ScopedSchemeServices use(services);
+    FolderLock otherCopy(folder_.Folder());
+    ASSERT_TRUE(otherCopy.TakeForWriting().ok());
+    auto w = Open();
+    ui::ScopedMessageResponder answer(OkToAll);
+    Click(w.get(), "writenobody");
+    ASSERT_EQ(ui::ShownMessages().size(), 1u);
+    EXPECT_EQ(ui::ShownMessages()[0].text, "Error in writing the distributers list file ! (Another "
+                                           "copy of the program is writing the files)");
+    EXPECT_EQ(folder_.State(ListFileName), list);
+    otherCopy.Release();
+    Click(w.get(), "writenobody");
+    EXPECT_EQ(ui::ShownMessages().size(), 1u) << "done once the other copy let go";
+    EXPECT_NE(folder_.State(ListFileName), list);
+}
+
 TEST_F(AutherControlTest, FocusOrderAndCaption) {
     auto w = Open();
     QApplication::setActiveWindow(w.get());
@@ -318,6 +345,40 @@ TEST_F(PrintKeptTest, AReadFailurePartWayPrintsWhatWasReadAndSaysWhy) {
     ASSERT_FALSE(printed.isEmpty());
     EXPECT_EQ(printed.first(), "Name: P0");
     EXPECT_FALSE(printed.contains("Name: P29"));
+}
+
+// A print server that never answers: the message comes within the time
+// limit and says so, the hourglass shows while the print system is asked,
+// and it is gone when the message shows.
+TEST_F(AutherControlTest, APrintSystemThatDoesNotAnswerIsGivenUpWithTheHourglassMeanwhile) {
+    folder_.Write(KeptFileName, KeptGroup(PlaceholderRecord()));
+    auto w = Open();
+    // Read in the server's thread while this one waits in the print system,
+    // which changes nothing of the cursor meanwhile.
+    std::atomic<bool> hourglass{false};
+    ui::testing::SilentPrintServer server([&] {
+        const QCursor* cursor = QApplication::overrideCursor();
+        hourglass = cursor != nullptr && cursor->shape() == Qt::WaitCursor;
+    });
+    ASSERT_TRUE(server.Listening());
+    ui::ScopedDefaultPrinter real;
+    const std::chrono::milliseconds limit(2500);
+    ui::ScopedPrintTimeLimit shorter(limit);
+    bool hourglassWithTheMessage = true;
+    ui::ScopedMessageResponder answer([&](const ui::MessageRecord&) {
+        hourglassWithTheMessage = QApplication::overrideCursor() != nullptr;
+        return ui::MsgResult::Ok;
+    });
+    const auto start = std::chrono::steady_clock::now();
+    Click(w.get(), "Command1");
+    EXPECT_LE(std::chrono::steady_clock::now() - start, limit + std::chrono::milliseconds(200));
+    ASSERT_EQ(ui::ShownMessages().size(), 1u);
+    EXPECT_EQ(ui::ShownMessages()[0].text,
+              "Error in printing the kept distributers list file ! (the print system did not "
+              "answer within 2.5 seconds)");
+    EXPECT_TRUE(hourglass);
+    EXPECT_FALSE(hourglassWithTheMessage);
+    EXPECT_TRUE(w->isVisible());
 }
 
 } // namespace

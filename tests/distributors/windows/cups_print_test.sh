@@ -3,7 +3,11 @@
 # configuration, spool, logs and socket in a scratch folder) with a cups-pdf
 # printer as the default printer. The probe prints the kept file on the
 # default printer and writes the lines the printout must show; the PDF that
-# cups-pdf writes is read back with pdftotext and compared.
+# cups-pdf writes is read back with pdftotext and compared. Then the prints
+# that must fail, each with the failure message and its reason: the queue
+# refuses jobs, the queue is stopped, the printer's backend fails, and a
+# print server takes the connection and never answers (within the time
+# limit of 10 s).
 #
 #   cups_print_test.sh KEPT_PRINT_PROBE
 #
@@ -22,8 +26,9 @@ skip() {
     exit 77
 }
 
-for tool in cupsd lpadmin lpstat pdftotext; do
-    command -v "$tool" >/dev/null 2>&1 || skip "$tool is not installed (cups, cups-client, poppler-utils)"
+for tool in cupsd lpadmin lpstat cupsreject cupsaccept cupsdisable cupsenable pdftotext python3; do
+    command -v "$tool" >/dev/null 2>&1 ||
+        skip "$tool is not installed (cups, cups-client, poppler-utils, python3)"
 done
 backend=/usr/lib/cups/backend/cups-pdf
 ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
@@ -44,8 +49,10 @@ chmod 755 "$work"
 queue="tavcalc-test-$$"
 cupspdf_conf="/etc/cups/cups-pdf-$queue.conf"
 cupsd_pid=""
+silent_pid=""
 
 cleanup() {
+    [ -n "$silent_pid" ] && kill "$silent_pid" 2>/dev/null
     if [ -n "$cupsd_pid" ]; then
         $asroot kill "$cupsd_pid" 2>/dev/null
         wait "$cupsd_pid" 2>/dev/null
@@ -74,13 +81,34 @@ mkdir -p "$work/etc/ppd" "$work/log" "$work/spool/tmp" "$work/state" "$work/cach
     "$work/client" "$work/home" "$work/kept" "$work/out"
 chmod 777 "$work/out" # cups-pdf writes here as the job's user
 
+# The scheduler's programs with one backend more: a printer that always fails.
+# Backends must belong to root.
+$asroot mkdir -p "$work/serverbin/backend"
+for part in /usr/lib/cups/*; do
+    [ "$(basename "$part")" = backend ] || $asroot ln -s "$part" "$work/serverbin/"
+done
+for backend in /usr/lib/cups/backend/*; do
+    $asroot ln -s "$backend" "$work/serverbin/backend/"
+done
+cat >"$work/tavcalc-fail" <<'EOF2'
+#!/bin/sh
+# Without arguments a backend lists its devices; with them it prints, here never.
+if [ $# -eq 0 ]; then
+    echo 'direct tavcalc-fail "Unknown" "A printer that always fails"'
+    exit 0
+fi
+echo "ERROR: The test printer has caught fire" >&2
+exit 1
+EOF2
+$asroot install -m 755 "$work/tavcalc-fail" "$work/serverbin/backend/tavcalc-fail"
+
 cat >"$work/etc/cups-files.conf" <<EOF
 ServerRoot $work/etc
 RequestRoot $work/spool
 TempDir $work/spool/tmp
 StateDir $work/state
 CacheDir $work/cache
-ServerBin /usr/lib/cups
+ServerBin $work/serverbin
 DataDir /usr/share/cups
 DocumentRoot /usr/share/cups/doc-root
 AccessLog $work/log/access_log
@@ -156,6 +184,20 @@ lpadmin -p "$queue" -E -v "cups-pdf:/$queue" -P "$ppd" -o pdftops-renderer-defau
 lpadmin -d "$queue" || fail "lpadmin could not make $queue the default printer"
 [ "$(lpstat -d)" = "system default destination: $queue" ] || fail "the default printer is $(lpstat -d)"
 
+# The prints that must fail, with the message and its reason.
+expect_failure() { # WHAT REASON [ENVIRONMENT...]
+    what=$1
+    reason=$2
+    shift 2
+    started=$(date +%s%N)
+    message=$(env "$@" "$probe" --fails "$work/kept") ||
+        fail "$what: no failure message (got: $message)"
+    took_ms=$((($(date +%s%N) - started) / 1000000))
+    expected="Error in printing the kept distributers list file ! ($reason)"
+    [ "$message" = "$expected" ] || fail "$what: the message was \"$message\", not \"$expected\""
+    echo "$what: \"$message\" after $took_ms ms"
+}
+
 "$probe" "$work/kept" || fail "the print path reported a failure"
 
 pdf=""
@@ -178,4 +220,38 @@ if ! diff -u "$work/kept/expected.txt" "$work/printed.txt"; then
     fail "the printout differs from the kept file's lines"
 fi
 echo "the printout holds every line of the kept file ($(wc -l <"$work/printed.txt") lines)"
+
+cupsreject -r "closed for the test" "$queue" || fail "cupsreject"
+expect_failure "a queue that refuses jobs" "Destination \"$queue\" is not accepting jobs."
+cupsaccept "$queue" || fail "cupsaccept"
+
+# A stopped queue would keep the job and print it some day: it is cancelled.
+cupsdisable -r "Out of paper in the test tray" "$queue" || fail "cupsdisable"
+expect_failure "a stopped queue" "Out of paper in the test tray"
+lpstat -o "$queue" | grep -q . && fail "the job stayed in the stopped queue: $(lpstat -o "$queue")"
+cupsenable "$queue" || fail "cupsenable"
+
+lpadmin -p "$queue-fails" -E -v "tavcalc-fail:/" -P "$ppd" -o printer-error-policy=abort-job ||
+    fail "lpadmin could not add the failing queue"
+lpadmin -d "$queue-fails" || fail "lpadmin could not make $queue-fails the default printer"
+expect_failure "a printer whose backend fails" "The test printer has caught fire"
+
+# A server that takes the connection and never says a word.
+silent="$work/silent.sock"
+python3 -c '
+import socket, sys, time
+server = socket.socket(socket.AF_UNIX)
+server.bind(sys.argv[1])
+server.listen(16)
+taken = []
+while True:
+    taken.append(server.accept())
+' "$silent" &
+silent_pid=$!
+for _ in $(seq 1 50); do [ -S "$silent" ] && break; sleep 0.1; done
+expect_failure "a print server that never answers" \
+    "the print system did not answer within 10 seconds" CUPS_SERVER="$silent"
+kill "$silent_pid"
+silent_pid=""
+[ "$took_ms" -le 10500 ] || fail "the silent print server held the program for $took_ms ms"
 exit 0

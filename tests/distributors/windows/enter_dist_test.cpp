@@ -3,6 +3,7 @@
 #include "enter_dist.h"
 #include "entry_line.h"
 #include "faulty_file_system.h"
+#include "folder_lock.h"
 #include "reg_menu.h"
 #include "scheme_fixture.h"
 #include "ui/beep.h"
@@ -161,6 +162,25 @@ TEST_F(EnterDistTest, CharactersOfTheUpperHalfAreStoredAsTheirSingleBytes) {
     EXPECT_EQ(ScrambleText(stored.NameField), MakeField("Jos\xE9 M\xFCller\r\n\r\n", 60));
     EXPECT_EQ(ScrambleText(stored.PayField), MakeField("5 \x80\r\n\r\n\r\n", 50));
     EXPECT_EQ(menu_->Row(10).name->text().left(11), QString::fromUtf8("Jos\u00E9 M\u00FCller"));
+}
+
+TEST_F(EnterDistTest, WhileAnotherCopyWritesTheInsertionFailsAndTheWindowStays) {
+    Open();
+    FillEntry(kFull);
+    const auto files = Files();
+    SchemeServices services = Services();
+    services.folder.lockWait = std::chrono::milliseconds(100);
+    ScopedSchemeServices use(services);
+    FolderLock otherCopy(folder_.Folder());
+    ASSERT_TRUE(otherCopy.TakeForWriting().ok());
+    ui::ScopedMessageResponder answer(YesThenOk);
+    Agree();
+    ASSERT_EQ(ui::ShownMessages().size(), 2u);
+    EXPECT_EQ(ui::ShownMessages()[1].text,
+              "Could NOT Insert your Name and Address in the distributers list !");
+    EXPECT_EQ(ui::ShownMessages()[1].caption, "UNSUCCESSFUL!");
+    EXPECT_TRUE(entry_->isVisible());
+    EXPECT_EQ(Files(), files);
 }
 
 TEST_F(EnterDistTest, AFailedInsertionKeepsTheWindowOpenWithItsTexts) {

@@ -3,6 +3,10 @@
 // folder named on the command line, the lines a printout must show into
 // expected.txt there (UTF-8, without trailing blanks, empty lines left out),
 // and prints. Any message box is a failure: its text goes to stderr.
+//
+//   kept_print_probe FOLDER            the print must succeed
+//   kept_print_probe --fails FOLDER    the print must fail with one message,
+//                                      whose text goes to stdout
 #include "auther_control.h"
 #include "dist_files.h"
 #include "kept_print_lines.h"
@@ -18,6 +22,7 @@
 #include <QPushButton>
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -29,15 +34,16 @@ bool WriteFile(const QString& path, const QByteArray& bytes) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: kept_print_probe FOLDER\n");
+    const bool fails = argc == 3 && std::strcmp(argv[1], "--fails") == 0;
+    if (argc != 2 && !fails) {
+        std::fprintf(stderr, "usage: kept_print_probe [--fails] FOLDER\n");
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     tav::ui::ApplyAppStyle(app);
     tav::ui::InstallFontSubstitutes();
-    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    const QDir folder(QString::fromLocal8Bit(argv[argc - 1]));
 
     const tav::DistRecord groups[] = {
         tav::PlaceholderRecord(),
@@ -68,11 +74,11 @@ int main(int argc, char** argv) {
     int messages = 0;
     tav::ui::ScopedMessageResponder answer([&](const tav::ui::MessageRecord& m) {
         ++messages;
-        std::fprintf(stderr, "kept_print_probe: %s\n", m.text.toLocal8Bit().constData());
+        std::fprintf(fails ? stdout : stderr, "%s\n", m.text.toLocal8Bit().constData());
         return tav::ui::MsgResult::Ok;
     });
     tav::scheme::AutherControl window(nullptr);
     window.show();
     window.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
-    return messages == 0 ? 0 : 1;
+    return messages == (fails ? 1 : 0) ? 0 : 1;
 }

@@ -1,0 +1,40 @@
+// Runs a piece of a test in a child process of its own: a process that can be
+// stopped part-way (FaultyFileSystem::StopAt), killed, or run beside another,
+// as a second copy of the program would be.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <sys/types.h>
+
+namespace tav {
+
+struct ChildEnd {
+    bool timedOut = false; // killed by the parent after the time limit
+    int status = -1;       // the exit status when it exited
+    int signal = 0;        // the signal that ended it otherwise
+
+    bool Exited(int withStatus) const { return !timedOut && signal == 0 && status == withStatus; }
+};
+
+// Starts body in a forked child, which ends with _exit(body()) (nothing of
+// the test framework runs there).
+pid_t StartChild(const std::function<int()>& body);
+
+// Waits for the child; kills it with SIGKILL when it has not ended within limit.
+ChildEnd WaitForChild(pid_t child, std::chrono::milliseconds limit);
+
+// StartChild and WaitForChild.
+ChildEnd RunInChild(const std::function<int()>& body,
+                    std::chrono::milliseconds limit = std::chrono::seconds(20));
+
+// Runs body in a child and returns the short text (up to a pipe's 64 KiB) it
+// returned, or nothing when the child did not end within limit or ended
+// without a text.
+std::optional<std::string>
+TextFromChild(const std::function<std::string()>& body,
+              std::chrono::milliseconds limit = std::chrono::seconds(20));
+
+} // namespace tav

@@ -6,6 +6,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPainterPath>
 #include <QStyle>
 
 #include <algorithm>
@@ -91,9 +92,12 @@ int DesignLabel::TextLift(const QFont& font, const QRect& box) const {
     // Only a caption that is one line: wrapped lines keep their places.
     if (LineWidthNeeded(font, TextFlags(), text()) > box.width()) return 0;
     const QFontMetricsF metrics(font);
-    const QRectF ink = metrics.tightBoundingRect(text());
-    // Glyph boxes are rounded outwards; the face's descent bounds the ink below.
-    const qreal below = metrics.ascent() + std::min(ink.bottom(), metrics.descent()) - box.height();
+    // The glyphs' outlines: the glyph boxes of tightBoundingRect() are
+    // rounded outwards, by several pixels for a "~".
+    QPainterPath outlines;
+    outlines.addText(QPointF(0, 0), font, text());
+    const QRectF ink = outlines.boundingRect();
+    const qreal below = metrics.ascent() + ink.bottom() - box.height();
     if (below <= 0) return 0;
     const qreal above = metrics.ascent() + ink.top(); // room over the tallest glyph
     return std::max(

@@ -408,9 +408,15 @@ TEST(DesignLabels, OneLineLowerThanItsFontKeepsItsLowestParts) {
     roomy.resize(low.width(), 2 * low.height());
     const QImage lowImage = Render(low);
     EXPECT_EQ(Ink(lowImage), Ink(Render(roomy))) << "every glyph pixel shows";
-    // A caption without such parts stays where QLabel puts it.
+    // Captions whose glyphs end inside stay where QLabel puts them, also one
+    // whose glyph box (not its outline) reaches below: the graph window's "~".
     low.setText("24.");
     EXPECT_EQ(Render(low), AsQLabelDrawsIt(low, low.font()));
+    DesignLabel tilde("~");
+    tilde.setFont(DesignFont("MS Sans Serif", 13.5));
+    tilde.resize(Twips(165), Twips(195));
+    ASSERT_GT(QFontMetricsF(tilde.font()).ascent(), tilde.height());
+    EXPECT_EQ(Render(tilde), AsQLabelDrawsIt(tilde, tilde.font()));
 }
 
 TEST(Shapes, OutlineFillAndBorderWidth) {

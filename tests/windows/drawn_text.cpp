@@ -1,6 +1,5 @@
 #include "drawn_text.h"
 
-#include <QApplication>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>

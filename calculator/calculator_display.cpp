@@ -40,7 +40,7 @@ void CalculatorWindow::ShowErrorText(std::string_view message) {
 
 void CalculatorWindow::PlaceCaret(int offset) {
     tokens_.SetCaret(offset);
-    expr_->setCursorPosition(tokens_.caret()); // with nothing selected
+    expr_->PlaceCaretInView(tokens_.caret());
 }
 
 void CalculatorWindow::ShowPlotError(std::string_view message, int errPos) {

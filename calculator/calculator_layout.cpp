@@ -1,6 +1,7 @@
 // The calculator window's controls, in the design's twips, names, captions,
 // fonts and colours. Within a container, later controls lie in front of
 // earlier ones; the outlines and labels are made before the keys they frame.
+#include "answer_display.h"
 #include "calculator_window.h"
 #include "entry_box.h"
 #include "entry_keys.h"
@@ -57,6 +58,18 @@ DesignLabel* Label(QWidget* parent, const QString& name, const QString& caption,
     // One line, as the design shows them; a word never moves to a hidden line.
     label->setWordWrap(false);
     return label;
+}
+
+// The design's labels and outlines share one layer behind the keys, in the
+// order they are made, so a label lies in front of the outlines made before
+// it; an outline drawn over a label would cross its text.
+void StackBehindTheKeys(QWidget* control) {
+    for (QObject* sibling : control->parentWidget()->children()) {
+        if (auto* key = qobject_cast<Button3D*>(sibling)) {
+            control->stackUnder(key);
+            return;
+        }
+    }
 }
 
 ShapeRect* Outline(QWidget* parent, const QString& name, double left, double top, double width,
@@ -140,8 +153,14 @@ void CalculatorWindow::BuildControls(QWidget* client) {
 void CalculatorWindow::BuildDisplay() {
     // Front to back: arcFlag, hypFlag, Ans_Border, Deg, Rad, CalcLabel,
     // GraphLabel, Shape4, Ans; made back to front.
-    ans_ = Label(displayPanel_, "Ans", "0.", 0, 0, 5415, 375,
-                 DesignFont("Times New Roman", 16.5, true), kWhite);
+    auto* ans = new AnswerDisplay(displayPanel_);
+    ans_ = ans;
+    ans_->setObjectName("Ans");
+    ans_->setText("0.");
+    PlaceTwips(ans_, 0, 0, 5415, 375);
+    ans_->setFont(DesignFont("Times New Roman", 16.5, true));
+    ans_->SetColors(kBlack, kWhite);
+    ans_->setWordWrap(false);
     ans_->SetHorizontalAlignment(Qt::AlignRight);
     // Room for the point of the digital face, which hangs past the last digit.
     ans_->setIndent(Twips(45));
@@ -151,6 +170,7 @@ void CalculatorWindow::BuildDisplay() {
     auto* strip = new ShapeRect(displayPanel_);
     strip->setObjectName("Shape4");
     PlaceTwips(strip, 0, 360, 5415, 255);
+    ans->SetStripTop(strip->y() - ans_->y());
     strip->SetBorderColor(kBlack);
     strip->SetFillColor(kWhite);
     const QFont flags = SmallFonts(true);
@@ -296,10 +316,13 @@ void CalculatorWindow::BuildKeyHelpLabels() {
     };
     int index = 0;
     for (const Help& h : help) {
-        Label(h.container, QStringLiteral("KeyHelpLabel(%1)").arg(index++), h.caption, h.left,
-              h.top, h.width, h.height, SmallFonts(false), kLightGrey)
-            ->lower(); // behind the keys, like every label of its container
+        StackBehindTheKeys(Label(h.container, QStringLiteral("KeyHelpLabel(%1)").arg(index++),
+                                 h.caption, h.left, h.top, h.width, h.height, SmallFonts(false),
+                                 kLightGrey));
     }
+    // "Ctrl- C" reaches the bottom edge of the Edit panel, which its frame
+    // Shape7 draws: the frame stays whole in front of it.
+    StackBehindTheKeys(editPanel_->findChild<ShapeRect*>("Shape7"));
 }
 
 void CalculatorWindow::BuildMenus() {

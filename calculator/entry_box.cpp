@@ -6,6 +6,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPixmap>
 
 #include <limits>
 
@@ -19,6 +20,18 @@ EntryBox::EntryBox(QWidget* parent) : QLineEdit(parent) {
     setDragEnabled(false);
     // No input method: its keys come as plain key events to the key preview.
     setAttribute(Qt::WA_InputMethodEnabled, false);
+}
+
+void EntryBox::PlaceCaretInView(int position) {
+    // QLineEdit scrolls when it paints, and only as far as the caret needs:
+    // coming from further right it stops with the caret at the left edge,
+    // the character before it hidden. Coming from the start it stops with
+    // the caret at the right edge at most. So it paints once (off the
+    // screen) with the caret at the start, then takes the caret's place.
+    setCursorPosition(0);
+    QPixmap scratch(1, 1);
+    render(&scratch, QPoint(), QRegion(0, 0, 1, 1));
+    setCursorPosition(position);
 }
 
 void EntryBox::keyPressEvent(QKeyEvent* event) {

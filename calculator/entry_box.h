@@ -16,6 +16,10 @@ class EntryBox : public QLineEdit {
 public:
     explicit EntryBox(QWidget* parent = nullptr);
 
+    // Puts the caret after `position` characters with nothing selected, and
+    // scrolls the text so that the character before the caret shows too.
+    void PlaceCaretInView(int position);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;

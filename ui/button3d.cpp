@@ -2,6 +2,7 @@
 
 #include "ui/access_key.h"
 #include "ui/colors.h"
+#include "ui/text_fit.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -79,7 +80,7 @@ void Button3D::paintEvent(QPaintEvent*) {
                                  : DrawBevel(painter, r, Bevel::Raised, bevelWidth_);
 
     const QRect textRect = pressed ? inside.translated(1, 1) : inside;
-    painter.setFont(font());
+    painter.setFont(FittedFont(font(), inside.size(), kCaptionFlags, text()));
     painter.setClipRect(inside);
     if (isEnabled())
         DrawCaption(painter, textRect, kCaptionFlags, text(), captionColor_, effect_);

@@ -3,6 +3,7 @@
 #include "ui/access_key.h"
 #include "ui/bevel.h"
 #include "ui/colors.h"
+#include "ui/text_fit.h"
 
 #include <QPainter>
 
@@ -69,7 +70,7 @@ void Check3D::paintEvent(QPaintEvent*) {
     if (isChecked()) DrawCheckMark(painter, box.topLeft() + QPoint(1, 1));
 
     const QRect textRect(kBox + kGap, 0, width() - kBox - kGap, height());
-    painter.setFont(font());
+    painter.setFont(FittedFont(font(), textRect.size(), kCaptionFlags, text()));
     if (isEnabled())
         DrawCaption(painter, textRect, kCaptionFlags, text(), captionColor_, CaptionEffect::None);
     else

@@ -1,7 +1,16 @@
 #include "ui/design_label.h"
 
 #include "ui/colors.h"
+#include "ui/text_fit.h"
 #include "ui/window_look.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyle>
+
+#include <algorithm>
+#include <cmath>
 
 namespace tav::ui {
 
@@ -53,6 +62,62 @@ void DesignLabel::SetHorizontalAlignment(Qt::Alignment horizontal) {
 void DesignLabel::SetAccessKeyBuddy(QWidget* buddy) {
     // QLabel turns "&" into an access key only while it has a buddy.
     setBuddy(buddy);
+}
+
+QFont DesignLabel::DrawnFont() const {
+    return FittedFont(font(), TextRect().size(), TextFlags(), text());
+}
+
+QRect DesignLabel::TextRect() const {
+    QRect r = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    const int in = qMax(indent(), 0);
+    const Qt::Alignment a = alignment();
+    if (a & Qt::AlignLeft) r.setLeft(r.left() + in);
+    if (a & Qt::AlignRight) r.setRight(r.right() - in);
+    if (a & Qt::AlignTop) r.setTop(r.top() + in);
+    if (a & Qt::AlignBottom) r.setBottom(r.bottom() - in);
+    return r;
+}
+
+int DesignLabel::TextFlags() const {
+    int flags = static_cast<int>(alignment());
+    if (wordWrap()) flags |= Qt::TextWordWrap;
+    if (buddy()) flags |= Qt::TextShowMnemonic;
+    return flags;
+}
+
+int DesignLabel::TextLift(const QFont& font, const QRect& box) const {
+    if (text().isEmpty() || !(alignment() & Qt::AlignTop) || text().contains(QLatin1Char('\n')))
+        return 0;
+    // Only a caption that is one line: wrapped lines keep their places.
+    if (LineWidthNeeded(font, TextFlags(), text()) > box.width()) return 0;
+    const QFontMetricsF metrics(font);
+    // The glyphs' outlines: the glyph boxes of tightBoundingRect() are
+    // rounded outwards, by several pixels for a "~".
+    QPainterPath outlines;
+    outlines.addText(QPointF(0, 0), font, text());
+    const QRectF ink = outlines.boundingRect();
+    const qreal below = metrics.ascent() + ink.bottom() - box.height();
+    if (below <= 0) return 0;
+    const qreal above = metrics.ascent() + ink.top(); // room over the tallest glyph
+    return std::max(
+        0, std::min(static_cast<int>(std::ceil(below)), static_cast<int>(std::floor(above))));
+}
+
+void DesignLabel::paintEvent(QPaintEvent* event) {
+    const QRect box = TextRect();
+    const QFont drawn = DrawnFont();
+    const int lift = TextLift(drawn, box);
+    if (lift == 0 && drawn == font()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    painter.setFont(drawn);
+    // The text is laid out from the top of the rectangle and clipped to it:
+    // the top moves up, the bottom stays.
+    style()->drawItemText(&painter, box.adjusted(0, -lift, 0, 0), TextFlags(), palette(),
+                          isEnabled(), text(), foregroundRole());
 }
 
 } // namespace tav::ui

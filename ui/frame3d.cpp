@@ -2,6 +2,7 @@
 
 #include "ui/bevel.h"
 #include "ui/colors.h"
+#include "ui/text_fit.h"
 
 #include <QPainter>
 
@@ -27,9 +28,8 @@ void Frame3D::SetBackColor(const QColor& color) {
 void Frame3D::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (back_.isValid()) painter.fillRect(rect(), back_);
-    painter.setFont(font());
-    const QFontMetrics metrics = painter.fontMetrics();
-    const int top = caption_.isEmpty() ? 0 : metrics.height() / 2;
+    const QFontMetrics lineMetrics(font());
+    const int top = caption_.isEmpty() ? 0 : lineMetrics.height() / 2;
 
     // Etched: a grey line with a white one just below and right of it.
     const QRect outer(0, top, width() - 1, height() - top - 1);
@@ -37,7 +37,9 @@ void Frame3D::paintEvent(QPaintEvent*) {
     DrawOutline(painter, outer, kButtonShadow);
 
     if (caption_.isEmpty()) return;
-    const QRect textRect(8, 0, width() - 16, metrics.height());
+    const QRect textRect(8, 0, width() - 16, lineMetrics.height());
+    painter.setFont(FittedFont(font(), textRect.size(), Qt::AlignLeft | Qt::AlignTop, caption_));
+    const QFontMetrics metrics = painter.fontMetrics();
     QRect bounds = metrics.boundingRect(textRect, Qt::AlignLeft | Qt::AlignTop, caption_);
     // The caption breaks the line; the parent's background shows behind it.
     const QColor behind = back_.isValid() ? back_ : palette().color(backgroundRole());

@@ -1,6 +1,7 @@
 #include "ui/modal.h"
 
 #include <QDialog>
+#include <QEvent>
 #include <QPointer>
 #include <QTimer>
 
@@ -24,6 +25,21 @@ ModalState& State() {
     static ModalState state;
     return state;
 }
+
+// Raises the window each time it is shown. A window that was shown before
+// and hidden keeps its old place in the stacking order when it is mapped
+// again, which without a window manager can be below the window that opened
+// it (the kept about window under the calculator).
+class RaiseWhenShown : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) static_cast<QWidget*>(watched)->raise();
+        return false;
+    }
+};
 
 } // namespace
 
@@ -59,9 +75,12 @@ int ExecModal(QDialog* dialog) {
         watchdog.start(state.watchdogTimeout);
     }
 
+    RaiseWhenShown raising;
+    dialog->installEventFilter(&raising);
     ++state.depth;
     const int result = dialog->exec();
     --state.depth;
+    if (shown) shown->removeEventFilter(&raising);
     return result;
 }
 

@@ -4,6 +4,8 @@
 //   auto* graph = new GraphWindow(this);
 //   ExecModal(graph);                 // returns when the window hides or closes
 //
+// The window comes up on top of the others, also when it was shown before.
+//
 // Test seam:
 //   QueueModalAction([&](QDialog* shown) {   // runs inside the next modal loop,
 //       QTest::mouseClick(shown->findChild<QPushButton*>("EditBtn"), Qt::LeftButton);

@@ -1,6 +1,7 @@
 #include "ui/panel3d.h"
 
 #include "ui/colors.h"
+#include "ui/text_fit.h"
 
 #include <QPainter>
 
@@ -65,10 +66,10 @@ void Panel3D::paintEvent(QPaintEvent*) {
     }
     r = DrawBevel(painter, r, outer_, bevelWidth_);
     if (caption_.isEmpty()) return;
-    painter.setFont(font());
     painter.setClipRect(r);
     // A little air between the bevel and a caption that touches an edge.
     const QRect text = r.adjusted(1, 0, -1, 0);
+    painter.setFont(FittedFont(font(), text.size(), static_cast<int>(alignment_), caption_));
     DrawCaption(painter, text, static_cast<int>(alignment_), caption_,
                 isEnabled() ? captionColor_ : kGrey, effect_);
 }

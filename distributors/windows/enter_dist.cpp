@@ -96,16 +96,14 @@ EnterDist::EnterDist(RegMenu* list)
 }
 
 void EnterDist::BuildBoxes(QWidget* client) {
+    // The installed face is wider than the design's: the label draws its
+    // two lines a little narrower (ui::DesignLabel).
     const QFont label4Font = ui::DesignFont(QStringLiteral("MS Sans Serif"), 8.25);
-    ui::DesignLabel* label4 = MakeLabel(
-        client, QStringLiteral("Label4"),
-        QStringLiteral("Type in the information below. Use TAB to move through fields and "
-                       "ENTER to move to next line. Make sure that the information is "
-                       "correct before clicking the Agree Botton."),
-        ui::kBlack, ui::kWhite, 420, 360, 6195, 435, &label4Font);
-    // The installed face is wider than the design's: room for a third line,
-    // above the first box (at 960).
-    GrowToFit(label4, 960 - 360);
+    MakeLabel(client, QStringLiteral("Label4"),
+              QStringLiteral("Type in the information below. Use TAB to move through fields and "
+                             "ENTER to move to next line. Make sure that the information is "
+                             "correct before clicking the Agree Botton."),
+              ui::kBlack, ui::kWhite, 420, 360, 6195, 435, &label4Font);
     MakeLabel(client, QStringLiteral("Label1"), QStringLiteral("Enter Your Full Name:"), ui::kBlack,
               ui::kWhite, 480, 960, 2235, 315)
         ->SetHorizontalAlignment(Qt::AlignRight);

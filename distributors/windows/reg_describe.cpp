@@ -26,10 +26,12 @@ void DrawGrowth(QWidget* picture) {
                                       ui::kGreen, lefts[i], 975 - heights[i], 420, heights[i]);
         bar->SetBorderWidth(1);
     }
-    // The arrow over the bars, with its head.
+    // The arrow over the bars, with its head: two strokes of equal length,
+    // each about 24 degrees off the shaft, the lower one ending above the
+    // tallest bar.
     MakeLine(picture, QStringLiteral("Arrow(0)"), ui::kDarkRed, 240, 690, 2340, 90);
-    MakeLine(picture, QStringLiteral("Arrow(1)"), ui::kDarkRed, 2340, 90, 2040, 90);
-    MakeLine(picture, QStringLiteral("Arrow(2)"), ui::kDarkRed, 2340, 90, 2250, 375);
+    MakeLine(picture, QStringLiteral("Arrow(1)"), ui::kDarkRed, 2340, 90, 2130, 60);
+    MakeLine(picture, QStringLiteral("Arrow(2)"), ui::kDarkRed, 2340, 90, 2180, 225);
 
     ui::ShapeRect* coin = MakeRect(picture, QStringLiteral("Coin"), ui::kDarkRed,
                                    ui::VbColor(0x0000FFFF), 2580, 240, 675, 615);

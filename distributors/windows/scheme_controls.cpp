@@ -40,11 +40,6 @@ ui::DesignLabel* MakeLabel(QWidget* parent, const QString& name, const QString& 
     return label;
 }
 
-void GrowToFit(ui::DesignLabel* label, double maxHeight) {
-    const int needed = label->heightForWidth(label->width());
-    if (needed > label->height()) label->resize(label->width(), qMin(needed, ui::Twips(maxHeight)));
-}
-
 ui::LineShape* MakeLine(QWidget* parent, const QString& name, const QColor& color, double x1,
                         double y1, double x2, double y2, bool dotted) {
     auto* line = new ui::LineShape(parent);

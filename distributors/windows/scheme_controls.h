@@ -29,10 +29,6 @@ ui::DesignLabel* MakeLabel(QWidget* parent, const QString& name, const QString& 
                            const QColor& fore, const QColor& back, double left, double top,
                            double width, double height, const QFont* font = nullptr);
 
-// Lets a wrapping label grow downwards, up to `maxHeight` twips, when its
-// text needs more lines in the installed face than in the design's font.
-void GrowToFit(ui::DesignLabel* label, double maxHeight);
-
 ui::LineShape* MakeLine(QWidget* parent, const QString& name, const QColor& color, double x1,
                         double y1, double x2, double y2, bool dotted = false);
 

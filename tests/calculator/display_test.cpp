@@ -108,6 +108,56 @@ INSTANTIATE_TEST_SUITE_P(Calculator, Examples, ::testing::ValuesIn(kExamples),
                              return std::string(info.param.name);
                          });
 
+// After an error in a text longer than expr shows, expr is scrolled so that
+// the character at the fault and the caret after it are both in view.
+struct FaultCase {
+    const char* name;
+    std::string keys; // as CalculatorTest::Type takes them, without the "="
+};
+
+void PrintTo(const FaultCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+std::string Repeat(const char* keys, int times) {
+    std::string repeated;
+    for (int i = 0; i < times; ++i)
+        repeated += keys;
+    return repeated;
+}
+
+class FaultInView : public CalculatorTest, public ::testing::WithParamInterface<FaultCase> {};
+
+TEST_P(FaultInView, TheFaultyCharacterAndTheCaretShow) {
+    Type(GetParam().keys.c_str());
+    QLineEdit* expr = Expr();
+    const QFontMetrics metrics(expr->font());
+    ASSERT_GT(metrics.horizontalAdvance(expr->text()), expr->width()) << "a text longer than expr";
+    // A line edit scrolls when it paints: as on the screen, the end of the
+    // typed text is in view when "=" is pressed.
+    (void)expr->grab();
+    Type("=");
+    ASSERT_TRUE(SharedEngine().ErrFlag);
+    (void)expr->grab();
+    const int caretX = expr->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    const QRect view = expr->contentsRect();
+    EXPECT_TRUE(view.contains(caretX, view.center().y())) << "caret at " << caretX;
+    const QString fault = expr->text().mid(Caret() - 1, 1);
+    EXPECT_GE(caretX - metrics.horizontalAdvance(fault), view.left())
+        << "the character \"" << fault.toStdString() << "\" before the caret is out of view";
+}
+
+const FaultCase kFaults[] = {
+    {"fault_near_the_start", "2+)" + Repeat("+1", 40)},
+    {"fault_beyond_the_first_view", Repeat("1+", 40) + ")" + Repeat("+1", 20)},
+    {"fault_at_the_end", Repeat("1+", 40)},
+};
+
+INSTANTIATE_TEST_SUITE_P(Calculator, FaultInView, ::testing::ValuesIn(kFaults),
+                         [](const ::testing::TestParamInfo<FaultCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
 class Evaluation : public CalculatorTest {};
 
 TEST_F(Evaluation, AnswerFontComesBackAfterAnError) {

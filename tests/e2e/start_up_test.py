@@ -13,9 +13,9 @@ import os
 import signal
 import subprocess
 
-from tavcalc_e2e import (ABOUT, CALCULATOR, caret_of, check, check_equal, exit_through_file_menu,
-                         find_one, focus_window, keys, main, print_tree, pyatspi, text_of,
-                         wait_equal, walk, x_window)
+from tavcalc_e2e import (ABOUT, CALCULATOR, caret_of, center_of, check, check_equal, click,
+                         exit_through_file_menu, find_one, focus_window, keys, main, print_tree,
+                         pyatspi, text_of, wait_equal, walk, x_window, xdotool)
 
 REFUSAL_BOX = "Tav Calc"
 REFUSAL = " The Tav Calculator is already turned ON ! "
@@ -45,6 +45,29 @@ def icon_sizes(window_id):
                             text=True, timeout=15)
     check(result.returncode == 0, f"xprop failed: {result.stderr.strip()}")
     return [line.strip() for line in result.stdout.splitlines() if line.strip().startswith("Icon (")]
+
+
+def window_under(x, y):
+    """The id of the top-level X window that shows at a point of the screen."""
+    shell = xdotool("mousemove", str(x), str(y), "getmouselocation", "--shell")
+    return dict(line.split("=", 1) for line in shell.split())["WINDOW"]
+
+
+def about_again_on_top(program, calculator):
+    """The about window, shown again by the "Tav Calc " button, comes up over
+    the calculator window (there is no window manager to raise it), modal."""
+    click(find_one(calculator, "the about button", role=pyatspi.ROLE_PUSH_BUTTON, name="about"))
+    about = program.window(ABOUT)
+    about_id = x_window(ABOUT)
+    x, y = center_of(about)
+    check_equal(window_under(x, y), about_id, "the window on top at the about window's middle")
+    focus_window(CALCULATOR)
+    keys("7")
+    expr = find_one(calculator, "the expression", role=pyatspi.ROLE_TEXT, name="Expression")
+    check_equal(text_of(expr), "", "expr while the about window is up")
+    focus_window(ABOUT)
+    keys("alt+o")
+    program.wait_gone(ABOUT)
 
 
 def test(session):
@@ -88,6 +111,7 @@ def test(session):
     third.window(ABOUT)
     check(third.window_now(REFUSAL_BOX) is None, "the start after SIGKILL was refused")
     calculator = third.past_about()
+    about_again_on_top(third, calculator)
     check_equal(exit_through_file_menu(third, calculator), 0,
                 "the exit status of the start after SIGKILL")
 

@@ -9,10 +9,12 @@
 #include "ui/line_shape.h"
 #include "ui/panel3d.h"
 #include "ui/shape_rect.h"
+#include "ui/text_fit.h"
 #include "ui/twips.h"
 #include "ui/window_look.h"
 
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -337,6 +339,84 @@ TEST(DesignLabels, ColoursAlignmentAndTransparency) {
     label->SetTransparent(true);
     img = Render(parent);
     EXPECT_EQ(At(img, 2, 35), kCyan);
+}
+
+// A plain QLabel set up as a DesignLabel is: what today's label draws.
+QImage AsQLabelDrawsIt(const DesignLabel& label, const QFont& font) {
+    QLabel plain(label.text());
+    plain.setTextFormat(Qt::PlainText);
+    plain.setAlignment(label.alignment());
+    plain.setWordWrap(label.wordWrap());
+    plain.setMargin(0);
+    plain.setIndent(0);
+    plain.setFont(font);
+    plain.setPalette(label.palette());
+    plain.setAutoFillBackground(true);
+    plain.resize(label.size());
+    return Render(plain);
+}
+
+int Ink(const QImage& image) {
+    return CountNear(image, kBlack, image.rect(), 96);
+}
+
+TEST(DesignLabels, ACaptionThatFitsIsDrawnAsQLabelDrawsIt) {
+    DesignLabel label("Ctrl- H");
+    label.setFont(DesignFont("Small Fonts", 6));
+    label.setWordWrap(false);
+    label.resize(Twips(360), Twips(150));
+    EXPECT_EQ(label.DrawnFont(), label.font());
+    EXPECT_EQ(Render(label), AsQLabelDrawsIt(label, label.font()));
+}
+
+TEST(DesignLabels, ACaptionTooWideIsDrawnNarrowerInTheSameFace) {
+    DesignLabel label("UP Arow");
+    label.setFont(DesignFont("Small Fonts", 6));
+    label.setWordWrap(false);
+    label.resize(Twips(330), Twips(150));
+    ASSERT_GT(LineWidthNeeded(label.font(), Qt::AlignLeft, label.text()), label.width());
+    const QFont drawn = label.DrawnFont();
+    EXPECT_LT(drawn.stretch(), 100);
+    EXPECT_EQ(drawn.family(), label.font().family());
+    EXPECT_EQ(drawn.pixelSize(), label.font().pixelSize());
+    EXPECT_TRUE(TextFits(drawn, label.size(), Qt::AlignLeft, label.text()));
+    EXPECT_EQ(Render(label), AsQLabelDrawsIt(label, drawn));
+    EXPECT_EQ(label.text(), "UP Arow") << "the text itself stays";
+}
+
+TEST(DesignLabels, WrappedTextNarrowsIntoTheLinesItsBoxHolds) {
+    DesignLabel label("Type in the information below. Use TAB to move through fields and ENTER "
+                      "to move to next line.");
+    label.setFont(DesignFont("MS Sans Serif", 8.25));
+    const QFontMetrics metrics(label.font());
+    label.resize(metrics.horizontalAdvance(label.text()) * 10 / 19, 2 * metrics.lineSpacing());
+    ASSERT_GT(label.heightForWidth(label.width()), label.height()) << "three lines as it is";
+    const QFont drawn = label.DrawnFont();
+    EXPECT_LT(drawn.stretch(), 100);
+    EXPECT_EQ(Render(label), AsQLabelDrawsIt(label, drawn));
+}
+
+TEST(DesignLabels, OneLineLowerThanItsFontKeepsItsLowestParts) {
+    // The "g" of Terminal's face reaches below a 13-pixel box.
+    DesignLabel low("Must be Integer");
+    low.setFont(DesignFont("Terminal", 9));
+    low.SetColors(kBlack, kWhite);
+    low.resize(Twips(3135), Twips(195));
+    DesignLabel roomy("Must be Integer");
+    roomy.setFont(low.font());
+    roomy.SetColors(kBlack, kWhite);
+    roomy.resize(low.width(), 2 * low.height());
+    const QImage lowImage = Render(low);
+    EXPECT_EQ(Ink(lowImage), Ink(Render(roomy))) << "every glyph pixel shows";
+    // Captions whose glyphs end inside stay where QLabel puts them, also one
+    // whose glyph box (not its outline) reaches below: the graph window's "~".
+    low.setText("24.");
+    EXPECT_EQ(Render(low), AsQLabelDrawsIt(low, low.font()));
+    DesignLabel tilde("~");
+    tilde.setFont(DesignFont("MS Sans Serif", 13.5));
+    tilde.resize(Twips(165), Twips(195));
+    ASSERT_GT(QFontMetricsF(tilde.font()).ascent(), tilde.height());
+    EXPECT_EQ(Render(tilde), AsQLabelDrawsIt(tilde, tilde.font()));
 }
 
 TEST(Shapes, OutlineFillAndBorderWidth) {

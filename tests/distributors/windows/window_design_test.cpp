@@ -1,13 +1,17 @@
 // Design details that a look at the windows would miss: the tree of the
-// example window and the focus order of the explanation window.
+// example window, the welcome window's arrow over its bars and the focus
+// order of the explanation window.
 #include "how_make_money.h"
 #include "profit_example.h"
+#include "reg_describe.h"
 #include "reg_menu.h"
 #include "scheme_fixture.h"
 #include "ui/line_shape.h"
+#include "ui/shape_rect.h"
 #include "ui/twips.h"
 
 #include <QApplication>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <set>
@@ -55,6 +59,29 @@ TEST_F(WindowDesignTest, TheExampleTreeIsDrawnAsDescribed) {
     EXPECT_TRUE(between->Dotted());
     EXPECT_EQ(between->Line(),
               QLine(ui::Twips(1140), ui::Twips(3060), ui::Twips(1140), ui::Twips(3540)));
+}
+
+TEST_F(WindowDesignTest, TheWelcomeArrowRunsClearOfTheBars) {
+    RegDescribe welcome(nullptr);
+    const QWidget* picture = Find<QWidget>(&welcome, "Picture1");
+    ASSERT_NE(picture, nullptr);
+    const QList<ui::ShapeRect*> bars =
+        picture->findChildren<ui::ShapeRect*>(QRegularExpression(QStringLiteral("^Bar\\(\\d\\)$")));
+    ASSERT_EQ(bars.size(), 4);
+    int strokes = 0;
+    for (const ui::LineShape* arrow : picture->findChildren<ui::LineShape*>(
+             QRegularExpression(QStringLiteral("^Arrow\\(\\d\\)$")))) {
+        ++strokes;
+        const QLineF line = arrow->Line();
+        for (int step = 0; step <= 100; ++step) {
+            const QPointF at = line.pointAt(step / 100.0);
+            for (const ui::ShapeRect* bar : bars)
+                EXPECT_FALSE(QRectF(bar->geometry()).adjusted(-1, -1, 1, 1).contains(at))
+                    << arrow->objectName().toStdString() << " reaches "
+                    << bar->objectName().toStdString() << " at " << at.x() << ", " << at.y();
+        }
+    }
+    EXPECT_EQ(strokes, 3) << "the shaft and the two strokes of the head";
 }
 
 TEST_F(WindowDesignTest, TheExplanationWindowOpensOnOk) {

@@ -66,6 +66,11 @@ class Failure(AssertionError):
     pass
 
 
+class Skip(Exception):
+    """Raised by a test that cannot run here (a program it needs is missing):
+    the script ends with status 77, which CMake counts as skipped."""
+
+
 def check(condition, message):
     if not condition:
         raise Failure(message)
@@ -320,11 +325,20 @@ def click(node):
 
 def screenshot(x, y, width, height):
     """The pixels of a screen area, as rows of (r, g, b)."""
-    data = subprocess.run(
+    return pixels_of(subprocess.run(
         ["import", "-window", "root", "-crop", f"{width}x{height}+{x}+{y}", "+repage",
-         "-depth", "8", "ppm:-"], capture_output=True, timeout=30, check=True).stdout
+         "-depth", "8", "ppm:-"], capture_output=True, timeout=30, check=True).stdout)
+
+
+def image_pixels(path):
+    """The pixels of an image file (PNG, ...), as rows of (r, g, b)."""
+    return pixels_of(subprocess.run(["convert", path, "-depth", "8", "ppm:-"],
+                                    capture_output=True, timeout=30, check=True).stdout)
+
+
+def pixels_of(data):
     header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", data)
-    check(header is not None, "the screenshot is not an 8-bit binary PPM")
+    check(header is not None, "the picture is not an 8-bit binary PPM")
     w, h = int(header.group(1)), int(header.group(2))
     rest = data[header.end():]
     rows = []
@@ -456,7 +470,10 @@ class Session:
         os.mkdir(runtime, 0o700)
         home = os.path.join(self.root, "home")
         os.mkdir(home)
+        self.home = home
+        self.runtime = runtime
         self.programs = []
+        self.helpers = []
         self.xvfb = None
         self.env = dict(os.environ)
         self.env.update(XDG_RUNTIME_DIR=runtime, HOME=home, QT_QPA_PLATFORM="xcb",
@@ -488,12 +505,34 @@ class Session:
         check(number.strip().isdigit(), "the virtual X server gave no display number")
         self.env["DISPLAY"] = ":" + number.decode().strip()
 
-    def start_program(self):
-        process = subprocess.Popen([self.program_path], cwd=self.work, env=self.env,
-                                   start_new_session=True)
+    def start_program(self, env=None, unset=(), stderr=None):
+        """Starts the program in the working folder; env adds to the
+        session's environment, unset takes names out of it, and stderr, a
+        file name, takes the program's standard error."""
+        process = self.start_helper([self.program_path], env=env, unset=unset, stderr=stderr,
+                                    cwd=self.work)
         program = Program(process)
         self.programs.append(program)
         return program
+
+    def start_helper(self, argv, env=None, unset=(), stdout=None, stderr=None, cwd=None):
+        """Starts another program (a screen reader, a compositor) in a
+        process group of its own, which the session ends when it closes."""
+        environment = dict(self.env)
+        environment.update(env or {})
+        for name in unset:
+            environment.pop(name, None)
+        outputs = [open(name, "wb") if name else None for name in (stdout, stderr)]
+        try:
+            process = subprocess.Popen(argv, cwd=cwd or self.root, env=environment,
+                                       stdout=outputs[0], stderr=outputs[1],
+                                       start_new_session=True)
+        finally:
+            for output in outputs:
+                if output:
+                    output.close()
+        self.helpers.append(process)
+        return process
 
     def path(self, name):
         return os.path.join(self.work, name)
@@ -503,14 +542,14 @@ class Session:
             return f.read()
 
     def close(self):
-        for program in self.programs:
-            if program.running():
+        for process in [program.process for program in self.programs] + self.helpers:
+            if process.poll() is None:
                 try:
-                    os.killpg(program.pid, signal.SIGKILL)
+                    os.killpg(process.pid, signal.SIGKILL)
                 except ProcessLookupError:
                     pass
             try:
-                program.process.wait(5)
+                process.wait(5)
             except subprocess.TimeoutExpired:
                 pass
         if self.xvfb is not None:
@@ -523,7 +562,8 @@ class Session:
 
 
 def main(test, extra_options=()):
-    """Runs test(session) and reports: exit status 0 on success, 1 on failure."""
+    """Runs test(session) and reports: exit status 0 on success, 1 on failure,
+    77 when the test raised Skip."""
     parser = argparse.ArgumentParser()
     parser.add_argument("--program", help="the build's tavcalc (TAVCALC_PROGRAM wins)")
     parser.add_argument("--list-file", help="the build's TAVCALC.DDF (TAVCALC_LIST_FILE wins)")
@@ -544,6 +584,9 @@ def main(test, extra_options=()):
     try:
         session = Session(program, list_file, options)
         test(session)
+    except Skip as reason:
+        print(f"SKIP: {reason}", flush=True)
+        status = 77
     except Exception:
         traceback.print_exc()
         print(f"FAIL after {time.monotonic() - started:.1f} s", file=sys.stderr, flush=True)

@@ -1,14 +1,14 @@
 """The real program on Wayland, under Weston, with Qt's Wayland plugin:
 
+- In Weston's X11 mode, on this session's Xvfb with a French (AZERTY)
+  layout, real X key events reach it through the compositor, and the keys
+  act by their places as on X11: the digit row gives digits, the keypad's
+  keys are the keypad's. The same keys go to the program on X11 (xcb) first,
+  and give the same expressions and answers.
 - In Weston's headless mode it starts natively on Wayland, quietly (nothing
   on standard error but the protocol log that the test asks for), names its
   desktop file to the compositor as its app id, and weston-screenshooter
   shows its about window.
-- In Weston's X11 mode, on this session's Xvfb with a French (AZERTY)
-  layout, real X key events reach it through the compositor, and the keys
-  act by their places as on X11: the digit row gives digits, the keypad's
-  keys are the keypad's. The same keys go to the program on X11 (xcb) too,
-  and give the same expressions and answers.
 
 Skips where Weston or Qt's Wayland plugin is missing.
 
@@ -21,9 +21,9 @@ import re
 import shutil
 import subprocess
 
-from tavcalc_e2e import (ABOUT, CALCULATOR, Skip, caret_of, check, check_equal, find_one,
-                         focus_window, image_pixels, keys, main, pyatspi, text_of, wait_equal,
-                         wait_for, xdotool)
+from tavcalc_e2e import (ABOUT, CALCULATOR, Skip, caret_of, check, check_equal,
+                         exit_through_file_menu, find_one, focus_window, has_state, image_pixels,
+                         keys, main, pyatspi, text_of, wait_equal, wait_for, xdotool)
 
 DESKTOP_FILE_NAME = "org.tavcalc.TavCalc"
 SCREEN = (1024, 768)
@@ -166,8 +166,7 @@ def keys_on_both_platforms(session):
     program = session.start_program()
     calculator = program.past_about()
     type_cases("X11", program, calculator, lambda: focus_window(CALCULATOR))
-    program.process.kill()
-    program.wait_end()
+    check_equal(exit_through_file_menu(program, calculator), 0, "X11: the exit status")
 
     # Wayland: Weston as a window of the Xvfb, which takes its keymap from
     # the X server and passes the X key events on.
@@ -189,6 +188,13 @@ def keys_on_both_platforms(session):
     keys("Return")
     calculator = program.window(CALCULATOR)
     type_cases("Wayland", program, calculator, give_keyboard)
+    give_keyboard()
+    keys("alt+f")
+    file_menu = find_one(calculator, "the File menu", role=pyatspi.ROLE_MENU_ITEM, name="File")
+    exit_item = find_one(file_menu, "Exit", role=pyatspi.ROLE_MENU_ITEM, name="Exit")
+    wait_for(lambda: has_state(exit_item, pyatspi.STATE_SHOWING), "the File menu open")
+    keys("x")
+    check_equal(program.wait_end(), 0, "Wayland: the exit status")
     weston.stop()
 
 
@@ -197,8 +203,9 @@ def test(session):
         raise Skip("Weston is not installed (Debian: weston)")
     if not glob.glob("/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so"):
         raise Skip("Qt's Wayland platform plugin is not installed (Debian: qt6-wayland)")
-    headless_start(session)
+    # Each program but the last ends through File > "E&xit", as a user ends it.
     keys_on_both_platforms(session)
+    headless_start(session)
 
 
 if __name__ == "__main__":

@@ -6,8 +6,9 @@ folder, its accessibility tree (pyatspi) and real X key and mouse events
 Written for the system Python (/usr/bin/python3), which holds Debian's
 pyatspi bindings. A test script imports this module first: when the script
 is not yet inside its own session bus, the import starts it again under
-dbus-run-session, so that the session bus and the accessibility bus (started
-on demand by at-spi2-core's launcher) belong to this one run. Each session
+dbus-run-session with a runtime folder of its own, so that the session bus
+and the accessibility bus (started on demand by at-spi2-core's launcher,
+with its socket in that folder) belong to this one run. Each session
 has its own Xvfb (a free display, from -displayfd) and its own runtime
 folder, so that no other start of the program refuses this one. There is no
 window manager: a test gives a window the keyboard with focus_window().
@@ -28,21 +29,38 @@ Which program and list file (the first set wins):
 """
 
 import os
-import sys
-
-# Before pyatspi is imported: a private session bus for this run.
-if os.environ.get("TAVCALC_E2E_BUS") != "1":
-    os.environ["TAVCALC_E2E_BUS"] = "1"
-    os.execvp("dbus-run-session",
-              ["dbus-run-session", "--", sys.executable, os.path.abspath(sys.argv[0])]
-              + sys.argv[1:])
-
-import argparse
-import re
 import shutil
 import signal
 import subprocess
+import sys
 import tempfile
+
+
+def _run_in_own_bus():
+    """Runs this script again inside a session bus of its own, with a
+    runtime folder of its own: the accessibility bus keeps its socket there
+    ($XDG_RUNTIME_DIR/at-spi/bus). Without one it takes ~/.cache/at-spi/bus,
+    the same path for every run of the user, and a run that starts at the
+    same time takes the socket over, so that a program started later joins
+    the other run's bus."""
+    runtime = tempfile.mkdtemp(prefix="tavcalc-e2e-bus-")
+    env = dict(os.environ, TAVCALC_E2E_BUS="1", XDG_RUNTIME_DIR=runtime)
+    child = subprocess.Popen(
+        ["dbus-run-session", "--", sys.executable, os.path.abspath(sys.argv[0])] + sys.argv[1:],
+        env=env)
+    for stop in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
+        signal.signal(stop, lambda number, frame: child.send_signal(number))
+    status = child.wait()
+    shutil.rmtree(runtime, ignore_errors=True)
+    sys.exit(status if status >= 0 else 128 - status)
+
+
+# Before pyatspi is imported: a private session bus for this run.
+if os.environ.get("TAVCALC_E2E_BUS") != "1":
+    _run_in_own_bus()
+
+import argparse
+import re
 import time
 import traceback
 

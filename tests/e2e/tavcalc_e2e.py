@@ -68,6 +68,9 @@ import pyatspi
 from gi.repository import Atspi, GLib
 
 DEFAULT_TIMEOUT = 10.0
+# Characters that tests type beyond the US layout, as keysyms of one key each
+# (unshifted, shifted).
+EXTRA_KEYSYMS = ["eacute Eacute"]
 POLL = 0.05
 
 # The titles of the windows that more than one test reaches.
@@ -522,6 +525,26 @@ class Session:
         os.close(read_end)
         check(number.strip().isdigit(), "the virtual X server gave no display number")
         self.env["DISPLAY"] = ":" + number.decode().strip()
+        self._add_keysyms()
+
+    def _add_keysyms(self):
+        """Gives the characters beyond the US layout that the tests type a key
+        of their own, before any program starts. Otherwise xdotool binds a
+        spare key for each such character while it types it and unbinds it
+        at once: a program that reads the changed key map only after that
+        (a slow sanitizer build) gets no character."""
+        if shutil.which("xmodmap") is None:
+            return
+        xmodmap = ["xmodmap", "-display", self.env["DISPLAY"]]
+        table = subprocess.run(xmodmap + ["-pke"], capture_output=True, text=True, timeout=15,
+                               check=True).stdout
+        free = [int(line.split()[1]) for line in table.splitlines()
+                if line.startswith("keycode") and len(line.split()) == 3 and
+                int(line.split()[1]) > 8]
+        check(len(free) >= len(EXTRA_KEYSYMS), "the virtual X server has no spare key codes")
+        for code, keysyms in zip(free, EXTRA_KEYSYMS):
+            subprocess.run(xmodmap + ["-e", f"keycode {code} = {keysyms}"], timeout=15,
+                           check=True)
 
     def start_program(self, env=None, unset=(), stderr=None):
         """Starts the program in the working folder; env adds to the

@@ -1,4 +1,5 @@
 // Tav Calc: the scientific calculator's program.
+#include "runtime_folder.h"
 #include "start_up.h"
 #include "ui/app_style.h"
 #include "ui/fonts.h"
@@ -8,9 +9,13 @@
 #include <QIcon>
 
 int main(int argc, char** argv) {
+    tav::app::SetRuntimeFolder();
     // The program takes no command line: Qt sees only the program's name.
     int qtArgc = argc > 0 ? 1 : 0;
     QApplication app(qtArgc, argv);
+    // The name of the installed desktop entry: a Wayland compositor finds the
+    // program's name and icon through it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.tavcalc.TavCalc"));
     tav::ui::ApplyAppStyle(app);
     tav::ui::InstallFontSubstitutes();
 

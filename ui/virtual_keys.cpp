@@ -107,6 +107,19 @@ int PunctuationAtPlace(unsigned scanCode) {
     }
 }
 
+// The keypad's places: "*", 7 8 9 - 4 5 6 + 1 2 3 0 ".", Enter, "/", "=" and
+// the separator.
+bool IsKeypadPlace(unsigned scanCode) {
+    switch (scanCode) {
+    case 63:
+    case 104:
+    case 106:
+    case 125:
+    case 129: return true;
+    default: return scanCode >= 79 && scanCode <= 91;
+    }
+}
+
 template <std::size_t N> const KeyCode* Find(const KeyCode (&table)[N], int qtKey) {
     for (const KeyCode& k : table)
         if (k.qtKey == qtKey) return &k;
@@ -117,7 +130,7 @@ template <std::size_t N> const KeyCode* Find(const KeyCode (&table)[N], int qtKe
 
 VirtualKey VirtualKeyFromQt(int qtKey, Qt::KeyboardModifiers modifiers, unsigned nativeScanCode) {
     VirtualKey key;
-    key.keypad = modifiers.testFlag(Qt::KeypadModifier);
+    key.keypad = modifiers.testFlag(Qt::KeypadModifier) || IsKeypadPlace(nativeScanCode);
     key.shift = modifiers.testFlag(Qt::ShiftModifier);
     key.ctrl = modifiers.testFlag(Qt::ControlModifier);
     key.alt = modifiers.testFlag(Qt::AltModifier);
@@ -167,9 +180,14 @@ VirtualKey VirtualKeyFromQt(int qtKey, Qt::KeyboardModifiers modifiers, unsigned
 }
 
 VirtualKey VirtualKeyOf(const QKeyEvent& event) {
-    // Only xcb's scan codes are X11 key codes of the evdev map.
-    static const bool xcb = QGuiApplication::platformName() == QLatin1String("xcb");
-    return VirtualKeyFromQt(event.key(), event.modifiers(), xcb ? event.nativeScanCode() : 0);
+    // xcb's scan codes are X11 key codes of the evdev map, and so are those of
+    // Qt's Wayland plugins ("wayland", "wayland-egl", ...): the evdev code + 8.
+    static const bool x11KeyCodes = [] {
+        const QString platform = QGuiApplication::platformName();
+        return platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland"));
+    }();
+    return VirtualKeyFromQt(event.key(), event.modifiers(),
+                            x11KeyCodes ? event.nativeScanCode() : 0);
 }
 
 } // namespace tav::ui

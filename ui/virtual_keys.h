@@ -17,12 +17,15 @@
 //    They are found by the character the key types, so a German "+" key
 //    evaluates and its "-" key (the US "/" place) does nothing, as there.
 //  - When the event carries a native X11 key code of the evdev key map
-//    (xcb: 10-19 digit row 1..9,0, 61 "/", and the other punctuation keys of
-//    the main block), the digit row and the layout-dependent punctuation keys
-//    (186, 191, 192, 219-222) are identified by their physical place, so other
-//    layouts act by the same rules as far as the layout allows: AZERTY's digit
-//    row gives 48-57 (its digits need Shift), and the key at the US "/" place
-//    is 191 unless it types one of the four characters above.
+//    (xcb and Wayland: 10-19 digit row 1..9,0, 61 "/", and the other
+//    punctuation keys of the main block), the digit row and the
+//    layout-dependent punctuation keys (186, 191, 192, 219-222) are identified
+//    by their physical place, so other layouts act by the same rules as far as
+//    the layout allows: AZERTY's digit row gives 48-57 (its digits need Shift),
+//    and the key at the US "/" place is 191 unless it types one of the four
+//    characters above. A key at a keypad place (63, 79-91, 104, 106, 125, 129)
+//    is a keypad key even when the event does not say so: Qt's Wayland plugin
+//    sets no keypad modifier.
 //  - Other keys: Backspace 8, Tab 9, Enter/Return 13, Esc 27, Space 32,
 //    PageUp 33, PageDown 34, End 35, Home 36, arrows 37-40 (left, up, right,
 //    down), Insert 45, Delete 46, F1-F12 112-123, and the modifier keys
@@ -42,7 +45,8 @@ namespace tav::ui {
 // The pure rule: Qt key code, modifiers and native scan code (0 if none).
 VirtualKey VirtualKeyFromQt(int qtKey, Qt::KeyboardModifiers modifiers, unsigned nativeScanCode);
 
-// The rule applied to an event (uses its native scan code on xcb only).
+// The rule applied to an event (uses its native scan code on xcb and Wayland,
+// whose scan codes are X11 key codes).
 VirtualKey VirtualKeyOf(const QKeyEvent& event);
 
 } // namespace tav::ui

@@ -6,8 +6,9 @@ folder, its accessibility tree (pyatspi) and real X key and mouse events
 Written for the system Python (/usr/bin/python3), which holds Debian's
 pyatspi bindings. A test script imports this module first: when the script
 is not yet inside its own session bus, the import starts it again under
-dbus-run-session, so that the session bus and the accessibility bus (started
-on demand by at-spi2-core's launcher) belong to this one run. Each session
+dbus-run-session with a runtime folder of its own, so that the session bus
+and the accessibility bus (started on demand by at-spi2-core's launcher,
+with its socket in that folder) belong to this one run. Each session
 has its own Xvfb (a free display, from -displayfd) and its own runtime
 folder, so that no other start of the program refuses this one. There is no
 window manager: a test gives a window the keyboard with focus_window().
@@ -28,21 +29,38 @@ Which program and list file (the first set wins):
 """
 
 import os
-import sys
-
-# Before pyatspi is imported: a private session bus for this run.
-if os.environ.get("TAVCALC_E2E_BUS") != "1":
-    os.environ["TAVCALC_E2E_BUS"] = "1"
-    os.execvp("dbus-run-session",
-              ["dbus-run-session", "--", sys.executable, os.path.abspath(sys.argv[0])]
-              + sys.argv[1:])
-
-import argparse
-import re
 import shutil
 import signal
 import subprocess
+import sys
 import tempfile
+
+
+def _run_in_own_bus():
+    """Runs this script again inside a session bus of its own, with a
+    runtime folder of its own: the accessibility bus keeps its socket there
+    ($XDG_RUNTIME_DIR/at-spi/bus). Without one it takes ~/.cache/at-spi/bus,
+    the same path for every run of the user, and a run that starts at the
+    same time takes the socket over, so that a program started later joins
+    the other run's bus."""
+    runtime = tempfile.mkdtemp(prefix="tavcalc-e2e-bus-")
+    env = dict(os.environ, TAVCALC_E2E_BUS="1", XDG_RUNTIME_DIR=runtime)
+    child = subprocess.Popen(
+        ["dbus-run-session", "--", sys.executable, os.path.abspath(sys.argv[0])] + sys.argv[1:],
+        env=env)
+    for stop in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
+        signal.signal(stop, lambda number, frame: child.send_signal(number))
+    status = child.wait()
+    shutil.rmtree(runtime, ignore_errors=True)
+    sys.exit(status if status >= 0 else 128 - status)
+
+
+# Before pyatspi is imported: a private session bus for this run.
+if os.environ.get("TAVCALC_E2E_BUS") != "1":
+    _run_in_own_bus()
+
+import argparse
+import re
 import time
 import traceback
 
@@ -50,6 +68,9 @@ import pyatspi
 from gi.repository import Atspi, GLib
 
 DEFAULT_TIMEOUT = 10.0
+# Characters that tests type beyond the US layout, as keysyms of one key each
+# (unshifted, shifted).
+EXTRA_KEYSYMS = ["eacute Eacute"]
 POLL = 0.05
 
 # The titles of the windows that more than one test reaches.
@@ -64,6 +85,11 @@ ENTRY_WINDOW = "Entering A New Distributer Information"
 
 class Failure(AssertionError):
     pass
+
+
+class Skip(Exception):
+    """Raised by a test that cannot run here (a program it needs is missing):
+    the script ends with status 77, which CMake counts as skipped."""
 
 
 def check(condition, message):
@@ -320,11 +346,20 @@ def click(node):
 
 def screenshot(x, y, width, height):
     """The pixels of a screen area, as rows of (r, g, b)."""
-    data = subprocess.run(
+    return pixels_of(subprocess.run(
         ["import", "-window", "root", "-crop", f"{width}x{height}+{x}+{y}", "+repage",
-         "-depth", "8", "ppm:-"], capture_output=True, timeout=30, check=True).stdout
+         "-depth", "8", "ppm:-"], capture_output=True, timeout=30, check=True).stdout)
+
+
+def image_pixels(path):
+    """The pixels of an image file (PNG, ...), as rows of (r, g, b)."""
+    return pixels_of(subprocess.run(["convert", path, "-depth", "8", "ppm:-"],
+                                    capture_output=True, timeout=30, check=True).stdout)
+
+
+def pixels_of(data):
     header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", data)
-    check(header is not None, "the screenshot is not an 8-bit binary PPM")
+    check(header is not None, "the picture is not an 8-bit binary PPM")
     w, h = int(header.group(1)), int(header.group(2))
     rest = data[header.end():]
     rows = []
@@ -456,7 +491,10 @@ class Session:
         os.mkdir(runtime, 0o700)
         home = os.path.join(self.root, "home")
         os.mkdir(home)
+        self.home = home
+        self.runtime = runtime
         self.programs = []
+        self.helpers = []
         self.xvfb = None
         self.env = dict(os.environ)
         self.env.update(XDG_RUNTIME_DIR=runtime, HOME=home, QT_QPA_PLATFORM="xcb",
@@ -487,13 +525,55 @@ class Session:
         os.close(read_end)
         check(number.strip().isdigit(), "the virtual X server gave no display number")
         self.env["DISPLAY"] = ":" + number.decode().strip()
+        self._add_keysyms()
 
-    def start_program(self):
-        process = subprocess.Popen([self.program_path], cwd=self.work, env=self.env,
-                                   start_new_session=True)
+    def _add_keysyms(self):
+        """Gives the characters beyond the US layout that the tests type a key
+        of their own, before any program starts. Otherwise xdotool binds a
+        spare key for each such character while it types it and unbinds it
+        at once: a program that reads the changed key map only after that
+        (a slow sanitizer build) gets no character."""
+        if shutil.which("xmodmap") is None:
+            return
+        xmodmap = ["xmodmap", "-display", self.env["DISPLAY"]]
+        table = subprocess.run(xmodmap + ["-pke"], capture_output=True, text=True, timeout=15,
+                               check=True).stdout
+        free = [int(line.split()[1]) for line in table.splitlines()
+                if line.startswith("keycode") and len(line.split()) == 3 and
+                int(line.split()[1]) > 8]
+        check(len(free) >= len(EXTRA_KEYSYMS), "the virtual X server has no spare key codes")
+        for code, keysyms in zip(free, EXTRA_KEYSYMS):
+            subprocess.run(xmodmap + ["-e", f"keycode {code} = {keysyms}"], timeout=15,
+                           check=True)
+
+    def start_program(self, env=None, unset=(), stderr=None):
+        """Starts the program in the working folder; env adds to the
+        session's environment, unset takes names out of it, and stderr, a
+        file name, takes the program's standard error."""
+        process = self.start_helper([self.program_path], env=env, unset=unset, stderr=stderr,
+                                    cwd=self.work)
         program = Program(process)
         self.programs.append(program)
         return program
+
+    def start_helper(self, argv, env=None, unset=(), stdout=None, stderr=None, cwd=None):
+        """Starts another program (a screen reader, a compositor) in a
+        process group of its own, which the session ends when it closes."""
+        environment = dict(self.env)
+        environment.update(env or {})
+        for name in unset:
+            environment.pop(name, None)
+        outputs = [open(name, "wb") if name else None for name in (stdout, stderr)]
+        try:
+            process = subprocess.Popen(argv, cwd=cwd or self.root, env=environment,
+                                       stdout=outputs[0], stderr=outputs[1],
+                                       start_new_session=True)
+        finally:
+            for output in outputs:
+                if output:
+                    output.close()
+        self.helpers.append(process)
+        return process
 
     def path(self, name):
         return os.path.join(self.work, name)
@@ -503,14 +583,14 @@ class Session:
             return f.read()
 
     def close(self):
-        for program in self.programs:
-            if program.running():
+        for process in [program.process for program in self.programs] + self.helpers:
+            if process.poll() is None:
                 try:
-                    os.killpg(program.pid, signal.SIGKILL)
+                    os.killpg(process.pid, signal.SIGKILL)
                 except ProcessLookupError:
                     pass
             try:
-                program.process.wait(5)
+                process.wait(5)
             except subprocess.TimeoutExpired:
                 pass
         if self.xvfb is not None:
@@ -523,7 +603,8 @@ class Session:
 
 
 def main(test, extra_options=()):
-    """Runs test(session) and reports: exit status 0 on success, 1 on failure."""
+    """Runs test(session) and reports: exit status 0 on success, 1 on failure,
+    77 when the test raised Skip."""
     parser = argparse.ArgumentParser()
     parser.add_argument("--program", help="the build's tavcalc (TAVCALC_PROGRAM wins)")
     parser.add_argument("--list-file", help="the build's TAVCALC.DDF (TAVCALC_LIST_FILE wins)")
@@ -544,6 +625,9 @@ def main(test, extra_options=()):
     try:
         session = Session(program, list_file, options)
         test(session)
+    except Skip as reason:
+        print(f"SKIP: {reason}", flush=True)
+        status = 77
     except Exception:
         traceback.print_exc()
         print(f"FAIL after {time.monotonic() - started:.1f} s", file=sys.stderr, flush=True)

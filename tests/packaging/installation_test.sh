@@ -1,9 +1,10 @@
 #!/bin/sh
 # The installed desktop files: the desktop entry passes desktop-file-validate
 # and starts the installed launcher, which runs the installed program on the
-# installed list file; the metainfo passes appstreamcli; the man page is
-# compressed the Debian way and renders without warnings; the icon is there
-# at every hicolor size; tavcalc-eval works.
+# installed list file; the metainfo passes appstreamcli; the manual pages
+# are compressed the Debian way and render without warnings; the icon is
+# there at every hicolor size; tavcalc-eval works. The installed package also
+# holds its copyright file, changelog and guide, and man finds its pages.
 #
 #   installation_test.sh STAGE    (or the installation of $TAVCALC_PROGRAM)
 set -eu
@@ -65,18 +66,39 @@ appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate failed
 grep -qF '<launchable type="desktop-id">org.tavcalc.TavCalc.desktop</launchable>' "$metainfo" ||
     fail "the metainfo does not name org.tavcalc.TavCalc.desktop"
 
-# The man page: gzip with the highest level and no time stamp (bytes 4 to 7
-# hold the time, byte 8 is 2 for the highest level), rendered without warnings.
-man="$prefix/share/man/man1/tavcalc-eval.1.gz"
-if [ -f "$man" ]; then
-    header=$(od -A n -t x1 -N 9 "$man" | tr -d ' \n')
-    [ "$header" = 1f8b08000000000002 ] || fail "$man is not gzip -9n (header $header)"
-    warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l "$man" 2>&1 >/dev/null)
-    [ -z "$warnings" ] || fail "the man page renders with warnings: $warnings"
-    LC_ALL=C.UTF-8 MANWIDTH=80 man -E UTF-8 -l "$man" 2>/dev/null | grep -q "tavcalc-eval - evaluate" ||
-        fail "the man page renders without its NAME line"
-else
-    fail "$man is missing"
+# The manual pages: gzip with the highest level and no time stamp (bytes 4 to
+# 7 hold the time, byte 8 is 2 for the highest level), rendered without
+# warnings, with their NAME lines.
+for page in "tavcalc - scientific calculator" "tavcalc-eval - evaluate"; do
+    name=${page%% *}
+    man="$prefix/share/man/man1/$name.1.gz"
+    if [ -f "$man" ]; then
+        header=$(od -A n -t x1 -N 9 "$man" | tr -d ' \n')
+        [ "$header" = 1f8b08000000000002 ] || fail "$man is not gzip -9n (header $header)"
+        warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l "$man" 2>&1 >/dev/null)
+        [ -z "$warnings" ] || fail "$name(1) renders with warnings: $warnings"
+        LC_ALL=C.UTF-8 MANWIDTH=80 man -E UTF-8 -l "$man" 2>/dev/null | grep -qF "$page" ||
+            fail "$name(1) renders without its NAME line \"$page\""
+    else
+        fail "$man is missing"
+    fi
+done
+
+# What only the Debian package holds: the copyright file, the changelog and
+# the guide, and man finds the pages by name.
+if [ -n "${TAVCALC_PROGRAM:-}" ]; then
+    doc="$prefix/share/doc/tavcalc"
+    grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+        "$doc/copyright" 2>/dev/null || fail "$doc/copyright is missing or not machine-readable"
+    zcat "$doc/changelog.gz" 2>/dev/null | head -n 1 | grep -q '^tavcalc (' ||
+        fail "$doc/changelog.gz is missing or not a Debian changelog"
+    grep -q '^# Tav Calc' "$doc/guide.md" 2>/dev/null || fail "$doc/guide.md is missing"
+    if [ "$prefix" = /usr ]; then
+        for name in tavcalc tavcalc-eval; do
+            [ "$(man -w "$name" 2>/dev/null)" = "/usr/share/man/man1/$name.1.gz" ] ||
+                fail "man $name does not find /usr/share/man/man1/$name.1.gz"
+        done
+    fi
 fi
 
 [ "$failures" -eq 0 ] || exit 1

@@ -60,6 +60,19 @@ const KeyCase kKeyCases[] = {
     {"KeypadEnter", Qt::Key_Enter, kPad, 0, 13, true, false},
     {"KeypadDeleteNumLockOff", Qt::Key_Delete, kPad, 0, 46, true, false},
     {"KeypadDigitWithScanCode", Qt::Key_1, kPad, 87, 97, true, false},
+    // keypad places without the keypad flag, as Qt's Wayland plugin sends them
+    {"KeypadMultiplyByPlace", Qt::Key_Asterisk, kNone, 63, 106, true, false},
+    {"Keypad7ByPlace", Qt::Key_7, kNone, 79, 103, true, false},
+    {"KeypadMinusByPlace", Qt::Key_Minus, kNone, 82, 109, true, false},
+    {"KeypadPlusByPlace", Qt::Key_Plus, kNone, 86, 107, true, false},
+    {"Keypad0ByPlace", Qt::Key_0, kNone, 90, 96, true, false},
+    {"KeypadDecimalByPlace", Qt::Key_Period, kNone, 91, 110, true, false},
+    {"KeypadEnterByPlace", Qt::Key_Enter, kNone, 104, 13, true, false},
+    {"KeypadDivideByPlace", Qt::Key_Slash, kNone, 106, 111, true, false},
+    {"KeypadSeparatorByPlace", Qt::Key_Comma, kNone, 129, 108, true, false},
+    {"KeypadHomeNumLockOffByPlace", Qt::Key_Home, kNone, 79, 36, true, false},
+    {"PlusJustBelowTheKeypadPlaces", Qt::Key_Plus, kNone, 78, 187, false, false},
+    {"PlusJustAboveTheKeypadPlaces", Qt::Key_Plus, kNone, 92, 187, false, false},
     // editing and movement
     {"Return", Qt::Key_Return, kNone, 0, 13, false, false},
     {"Delete", Qt::Key_Delete, kNone, 0, 46, false, false},
@@ -117,13 +130,14 @@ TEST(VirtualKeys, ModifierFlagsAreTheEventsState) {
     EXPECT_FALSE(k.shift);
 }
 
-TEST(VirtualKeys, AnEventUsesItsScanCodeOnlyOnXcb) {
+TEST(VirtualKeys, AnEventUsesItsScanCodeOnlyOnXcbAndWayland) {
     // Scan codes of other platforms are not X11 key codes: there only the Qt
     // key counts. Key code 61 is the "/" place of the evdev map.
     QKeyEvent event(QEvent::KeyPress, Qt::Key_Asterisk, Qt::ShiftModifier, 61, 0, 0, "*");
     const VirtualKey k = VirtualKeyOf(event);
-    const bool xcb = QGuiApplication::platformName() == "xcb";
-    EXPECT_EQ(k.code, xcb ? 191 : 56);
+    const QString platform = QGuiApplication::platformName();
+    const bool x11KeyCodes = platform == "xcb" || platform.startsWith("wayland");
+    EXPECT_EQ(k.code, x11KeyCodes ? 191 : 56);
     EXPECT_TRUE(k.shift);
 }
 

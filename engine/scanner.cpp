@@ -1,19 +1,8 @@
 #include "scanner.h"
 
-#include <cstring>
-
 namespace tav {
 
-std::string_view Scanner::RemoveSpaces(std::string_view text) {
-    entered_ = text;
-    // Most texts typed with the keys hold blanks around operators, but a text
-    // without any needs no copy.
-    const char* blank = static_cast<const char*>(std::memchr(text.data(), ' ', text.size()));
-    if (blank == nullptr) {
-        identity_ = true;
-        return text;
-    }
-    identity_ = false;
+std::string_view Scanner::WithoutBlanks(std::string_view text) {
     stripped_.resize(text.size());
     char* out = stripped_.data();
     for (char c : text)

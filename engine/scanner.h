@@ -2,6 +2,7 @@
 // push-back, and the position map back to the text as entered.
 #pragma once
 
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -12,7 +13,13 @@ public:
     // Returns the text without any blank (0x20), in one pass, and keeps the
     // entered text for the position map. The result stays valid until the
     // next call; the entered text must outlive the use of PosMap.
-    std::string_view RemoveSpaces(std::string_view text);
+    std::string_view RemoveSpaces(std::string_view text) {
+        entered_ = text;
+        // Most texts typed with the keys hold blanks around operators, but a
+        // text without any needs no copy.
+        identity_ = text.empty() || std::memchr(text.data(), ' ', text.size()) == nullptr;
+        return identity_ ? text : WithoutBlanks(text);
+    }
 
     // Makes text the expression to scan and resets the cursor.
     void StartScan(std::string_view text) {
@@ -41,6 +48,22 @@ public:
     char Peek() const { return ExprText[static_cast<std::size_t>(next_)]; }
     // Reads the character that Peek() showed.
     void Skip() { ++next_; }
+    // Reads the next character if it is c.
+    bool SkipIf(char c) {
+        if (!NextIs(c)) return false;
+        ++next_;
+        return true;
+    }
+    // Whether the next character is c, without reading it.
+    bool NextIs(char c) const {
+        return next_ < length_ && ExprText[static_cast<std::size_t>(next_)] == c;
+    }
+    // Whether the next character is "^" or "!", the postfixes of a factor.
+    bool NextIsPostfix() const {
+        if (next_ >= length_) return false;
+        const char c = ExprText[static_cast<std::size_t>(next_)];
+        return c == '^' || c == '!';
+    }
 
     static constexpr bool IsOperator(char c) {
         return c == '-' || c == '+' || c == '*' || c == '/' || c == '^' || c == '!';
@@ -61,6 +84,7 @@ public:
     std::string_view ExprText;
 
 private:
+    std::string_view WithoutBlanks(std::string_view text);
     int EnteredPlace(int i) const;
 
     int length_ = 0;

@@ -124,7 +124,6 @@ private:
     void ParseNumber(double& value);
     void ParseLiteral(double& value);
     bool ParseName(Operand& operand);
-    bool ReadX();
     Name ReadName();
     static Name NameOf(std::uint64_t key);
     void CheckArgument(bool& ok);

@@ -2,26 +2,11 @@
 // factorial operator, with their domain checks and the degree handling.
 #include "engine.h"
 
-#include <array>
 #include <cmath>
 #include <cstdint>
 
 namespace tav {
 namespace {
-
-// The characters that end a name: "(", ")", ".", the digits and the operators.
-constexpr std::array<bool, 256> kEndsName = [] {
-    std::array<bool, 256> ends{};
-    for (std::size_t i = 0; i < ends.size(); ++i) {
-        const char c = static_cast<char>(i);
-        ends[i] = c == '(' || c == ')' || c == '.' || Scanner::IsDigit(c) || Scanner::IsOperator(c);
-    }
-    return ends;
-}();
-
-bool EndsName(char c) {
-    return kEndsName[static_cast<unsigned char>(c)];
-}
 
 // The vocabulary's names are at most six characters long.
 constexpr std::size_t kLongestName = 6;
@@ -63,16 +48,6 @@ inline Engine::Name Engine::NameOf(std::uint64_t key) {
     }
 }
 
-// Reads the name x if it is next. A plot evaluates its text at every sample,
-// and x is in every plotted text, so x is found without the general lookup.
-inline bool Engine::ReadX() {
-    const std::string_view text = scan_.ExprText;
-    const std::size_t i = static_cast<std::size_t>(scan_.NextIndex());
-    if (text[i] != 'x' || (i + 1 < text.size() && !EndsName(text[i + 1]))) return false;
-    scan_.SetNextIndex(static_cast<int>(i + 1));
-    return true;
-}
-
 // A name is the longest run of characters that are neither "(", ")", a digit,
 // "." nor an operator: letters, the root sign, pi, and also commas or tabs.
 inline Engine::Name Engine::ReadName() {
@@ -80,7 +55,7 @@ inline Engine::Name Engine::ReadName() {
     const std::size_t start = static_cast<std::size_t>(scan_.NextIndex());
     std::size_t end = start;
     std::uint64_t bytes = 0; // the last eight, as Key() gathers them
-    for (; end < text.size() && !EndsName(text[end]); ++end)
+    for (; end < text.size() && !Scanner::EndsName(text[end]); ++end)
         bytes = bytes << 8 | static_cast<unsigned char>(text[end]);
     scan_.SetNextIndex(static_cast<int>(end));
     const std::size_t length = end - start;
@@ -91,10 +66,6 @@ inline Engine::Name Engine::ReadName() {
 // <name> [ <factor> ]: a name without an argument gives its value; a function,
 // once it is sure to have an argument, waits for it in the operand.
 bool Engine::ParseName(Operand& operand) {
-    if (ReadX()) {
-        operand.primary = XValue;
-        return true;
-    }
     const Name name = ReadName();
     if (NameTakesArgument(name)) {
         bool ok = true;

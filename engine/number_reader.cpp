@@ -1,4 +1,5 @@
-// ParseNumber: the numeric literal at the cursor.
+// ParseNumber: the numeric literal at the cursor (its common case is in the
+// header).
 //
 //   <number> = <mantissa> [ <exponent> ]
 //   <mantissa> = { digit } [ "." { digit } ]
@@ -8,7 +9,7 @@
 // beyond the 15th keep the magnitude as zeros. The cursor ends after the last
 // character that belongs to the literal, exactly where reading it character by
 // character with one step of push-back would leave it.
-#include "engine.h"
+#include "number_reader.h"
 
 #include <charconv>
 #include <cstdint>
@@ -19,7 +20,6 @@
 namespace tav {
 namespace {
 
-constexpr std::size_t kMantissaChars = 15;
 constexpr std::size_t kMaxIntegerDigits = 45;
 constexpr int kMaxExponent = 300;
 
@@ -51,22 +51,6 @@ bool DigitAt(std::string_view text, std::size_t k) {
 
 void AppendDigit(char d, std::uint64_t& digits) {
     digits = digits * 10 + static_cast<unsigned>(d - '0');
-}
-
-// Most literals are short whole numbers: 1 to 15 digits without a leading zero,
-// and neither a digit, a point nor an exponent marker after them. They read
-// the same as by the general steps, without the bookkeeping.
-bool ReadShortWhole(std::string_view text, std::size_t p, std::size_t& end, double& value) {
-    if (p >= text.size() || text[p] < '1' || text[p] > '9') return false;
-    std::size_t q = p;
-    std::uint64_t whole = 0;
-    for (; DigitAt(text, q) && q - p < kMantissaChars; ++q)
-        AppendDigit(text[q], whole);
-    if (q < text.size() && (Scanner::IsDigit(text[q]) || text[q] == '.' || text[q] == 'E'))
-        return false;
-    end = q;
-    value = static_cast<double>(whole);
-    return true;
 }
 
 // <mantissa>: the integer digits, whose leading zeros do not count and whose
@@ -169,15 +153,6 @@ bool ValueOf(const Literal& literal, double& value) {
 }
 
 } // namespace
-
-void Engine::ParseNumber(double& value) {
-    std::size_t end = 0;
-    if (ReadShortWhole(scan_.ExprText, static_cast<std::size_t>(scan_.NextIndex()), end, value)) {
-        scan_.SetNextIndex(static_cast<int>(end));
-        return;
-    }
-    ParseLiteral(value);
-}
 
 // <number> in general: read, checked, then converted.
 void Engine::ParseLiteral(double& value) {

@@ -8,6 +8,7 @@
 // A missing ")" at the end of the text is supplied silently. There is no
 // implicit multiplication.
 #include "engine.h"
+#include "number_reader.h"
 
 #include <cmath>
 
@@ -193,6 +194,12 @@ void Engine::ParseChainedFactor(Operand operand, double& value) {
     if (c == ')') {
         ReportError(kMissingFactor);
         return false;
+    }
+    // x is in every plotted text, which is evaluated at every sample: it is
+    // read without the general lookup of names.
+    if (scan_.SkipName('x')) {
+        operand.primary = XValue;
+        return true;
     }
     return ParseName(operand);
 }

@@ -3,12 +3,13 @@
 namespace tav {
 
 std::string_view Scanner::WithoutBlanks(std::string_view text) {
-    stripped_.resize(text.size());
-    char* out = stripped_.data();
+    // The buffer only grows, so that it is not cleared again for every text.
+    if (stripped_.size() < text.size()) stripped_.resize(text.size());
+    char* const start = stripped_.data();
+    char* out = start;
     for (char c : text)
         if (c != ' ') *out++ = c;
-    stripped_.resize(static_cast<std::size_t>(out - stripped_.data()));
-    return stripped_;
+    return std::string_view(start, static_cast<std::size_t>(out - start));
 }
 
 int Scanner::EnteredPlace(int i) const {

@@ -2,11 +2,13 @@
 //
 //   <expression> = <term> { ("+" | "-") <term> }
 //   <term>       = <factor> { ("*" | "/") <factor> }
-//   <factor>     = [ "+" | "-" ] <primary> [ "^" <factor> | "!" ]
+//   <factor>     = <operand> [ "^" <factor> | "!" ]
+//   <operand>    = [ "+" | "-" ] <primary>
 //   <primary>    = <number> | "(" <expression> [ ")" ] | <name> [ <factor> ]
 //
-// A missing ")" at the end of the text is supplied silently. There is no
-// implicit multiplication.
+// The sign of an operand applies to its whole factor: -2^2 is -4. A missing
+// ")" at the end of the text is supplied silently. There is no implicit
+// multiplication.
 #include "engine.h"
 #include "number_reader.h"
 
@@ -64,7 +66,7 @@ void Engine::ParseExpression(double& value) {
             if (Trapped(sum)) return;
             value = sum;
         } else if (c == ')' && ParenDepth > 0) {
-            return; // closes the parenthesis that ParseFactor opened
+            return; // closes the parenthesis that ParseParenthesised opened
         }
         // ParseTerm stops only at the end, before "+" or "-", or before a ")"
         // that closes an open parenthesis, so no other character comes here.
@@ -117,9 +119,9 @@ void Engine::ParseExpression(double& value) {
     value = product;
 }
 
-// <factor> = [ "+" | "-" ] <primary> [ "^" <factor> | "!" ]
+// <factor> = <operand> [ "^" <factor> | "!" ]
 //
-// Most factors are a primary without a postfix; the others go through
+// Most factors are an operand without a postfix; the others go through
 // ParseChainedFactor.
 [[gnu::always_inline]] inline void Engine::ParseFactor(double& value) {
     Operand operand;
@@ -131,11 +133,14 @@ void Engine::ParseExpression(double& value) {
     ParseChainedFactor(operand, value);
 }
 
-// A factor with a postfix or a function. The exponent of "^" and the argument
-// of a function are factors themselves. Instead of recursing for them, the
-// factor waiting for its exponent or argument is kept in pending_ and finished
-// once the inner factor is complete; only parentheses recurse (at most
-// MaxParenDepth deep).
+// <factor> with a postfix, or of a function:
+//   <operand> ( "^" <factor> | "!" )
+//   [ "+" | "-" ] <name> <factor> [ "^" <factor> | "!" ]
+//
+// The exponent of "^" and the argument of a function are factors themselves.
+// Instead of recursing for them, the factor waiting for its exponent or
+// argument is kept in pending_ and finished once the inner factor is complete;
+// only parentheses recurse (at most MaxParenDepth deep).
 void Engine::ParseChainedFactor(Operand operand, double& value) {
     const std::size_t outer = pending_.size();
     for (;;) {
@@ -166,8 +171,8 @@ void Engine::ParseChainedFactor(Operand operand, double& value) {
     pending_.resize(outer);
 }
 
-// [ "+" | "-" ] <primary>: the primary's value, or for a function the name
-// whose argument is still to be read.
+// <operand> = [ "+" | "-" ] <primary>: the primary's value, or for a function
+// the name whose argument is still to be read.
 [[gnu::always_inline]] inline bool Engine::ParseOperand(Operand& operand) {
     if (scan_.ScanEnd()) {
         ReportError(kUnexpectedEnd);
@@ -218,8 +223,9 @@ bool Engine::ParseParenthesised(double& value) {
     return !ErrFlag;
 }
 
-// v is the exponent of the powers waiting above outer, innermost first; each
-// one's result, with the sign of its factor, is the exponent of the next.
+// "^" <factor> once the factor is complete: v is the exponent of the powers
+// waiting above outer, innermost first; each one's result, with the sign of
+// its factor, is the exponent of the next.
 [[gnu::always_inline]] inline bool Engine::RaiseWaitingPowers(std::size_t outer, double& v) {
     while (pending_.size() > outer && pending_.back().power) {
         const Pending waiting = pending_.back();
@@ -238,8 +244,9 @@ bool Engine::ParseParenthesised(double& value) {
     return true;
 }
 
-// The function waiting for the argument: its value is the primary of the
-// enclosing factor, which may take a postfix of its own.
+// <name> <factor> once the factor is complete: argument goes to the function
+// waiting for it, whose value is the primary of the enclosing factor, which
+// may take a postfix of its own.
 bool Engine::ApplyWaitingFunction(double argument, Operand& operand) {
     const Pending waiting = pending_.back();
     pending_.pop_back();

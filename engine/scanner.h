@@ -51,12 +51,10 @@ public:
     void Skip() { ++next_; }
     // Reads the next character if it is c.
     bool SkipIf(char c) {
-        if (!NextIs(c)) return false;
+        if (next_ >= end_ || *next_ != c) return false;
         ++next_;
         return true;
     }
-    // Whether the next character is c, without reading it.
-    bool NextIs(char c) const { return next_ < end_ && *next_ == c; }
     // Whether the next character is "^" or "!", the postfixes of a factor.
     bool NextIsPostfix() const { return next_ < end_ && (*next_ == '^' || *next_ == '!'); }
 

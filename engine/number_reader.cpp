@@ -63,10 +63,12 @@ std::size_t ReadMantissa(std::string_view text, std::size_t p, Literal& literal)
         ++p;
     const std::size_t significant = p;
     for (; DigitAt(text, p); ++p) {
-        if (used < kMantissaChars)
-            AppendDigit(text[p], literal.digits), ++used;
-        else
+        if (used < kMantissaChars) {
+            AppendDigit(text[p], literal.digits);
+            ++used;
+        } else {
             ++literal.scale;
+        }
     }
     literal.integerDigits = p - significant;
     if (p >= text.size() || text[p] != '.') return p;

@@ -144,9 +144,19 @@ void Engine::ParseExpression(double& value) {
 void Engine::ParseChainedFactor(Operand operand, double& value) {
     const std::size_t outer = pending_.size();
     for (;;) {
-        if (operand.function != Name::Empty) { // the argument is the next operand
-            pending_.push_back({0, operand.function, false, operand.sign});
+        if (operand.function != Name::Empty) { // the argument is the next factor
+            const Pending function{0, operand.function, false, operand.sign};
             if (!ParseOperand(operand)) break;
+            // Most arguments are an operand without a postfix, as in sin(x):
+            // the function applies at once. Otherwise it waits for the
+            // argument's factor to be complete.
+            if (operand.function != Name::Empty || scan_.NextIsPostfix()) {
+                pending_.push_back(function);
+                continue;
+            }
+            operand.primary = ApplyFunction(function.name, operand.Signed());
+            operand.sign = function.sign;
+            if (ErrFlag) break;
             continue;
         }
         if (scan_.SkipIf('^')) { // the exponent is the next operand

@@ -19,6 +19,7 @@
 #include "scanner.h"
 
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -87,8 +88,9 @@ private:
         X, // values without an argument
     };
 
-    void ReportError(int code);
-    void RunTimeFault(Fault fault);
+    // Errors are rare: the compiler keeps their reports off the common paths.
+    [[gnu::cold]] void ReportError(int code);
+    [[gnu::cold]] void RunTimeFault(Fault fault);
     // Checks one arithmetic result; on a fault reports it and returns true.
     // Every operand is finite, so an infinite result is an overflow and a NaN
     // an invalid operation.
@@ -98,18 +100,36 @@ private:
         TrapFault(result);
         return true;
     }
-    void TrapFault(double result);
+    [[gnu::cold]] void TrapFault(double result);
     bool TrappedPower(double base, double exponent, double result);
+
+    // A primary with the sign of the factor it begins; for a function whose
+    // argument is yet to be read, that function instead of a value (the
+    // function is Name::Empty otherwise).
+    struct Operand {
+        double primary = 0;
+        char sign = '+';
+        Name function = Name::Empty;
+        double Signed() const { return sign == '-' ? -primary : primary; }
+    };
 
     void ParseExpression(double& value);
     void ParseTerm(double& value);
     void ParseFactor(double& value);
+    void ParseChainedFactor(Operand operand, double& value);
+    bool ParseOperand(Operand& operand);
+    bool ParseParenthesised(double& value);
+    bool RaiseWaitingPowers(std::size_t outer, double& v);
+    bool ApplyWaitingFunction(double argument, Operand& operand);
     void ParseNumber(double& value);
+    void ParseLiteral(double& value);
+    bool ParseName(Operand& operand);
     Name ReadName();
+    static Name NameOf(std::uint64_t key);
     void CheckArgument(bool& ok);
     // The functions, Sin to Abs in the enumeration, take an argument.
     static bool NameTakesArgument(Name name) { return name >= Name::Sin && name <= Name::Abs; }
-    double NameValue(Name name);
+    bool NameValue(Name name, double& value);
     double ApplyFunction(Name name, double a);
     double Factorial(double a);
     double ToRadians(double a);

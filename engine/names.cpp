@@ -2,75 +2,78 @@
 // factorial operator, with their domain checks and the degree handling.
 #include "engine.h"
 
-#include <array>
 #include <cmath>
-#include <cstring>
+#include <cstdint>
 
 namespace tav {
 namespace {
 
-// The characters that end a name: "(", ")", ".", the digits and the operators.
-constexpr std::array<bool, 256> kEndsName = [] {
-    std::array<bool, 256> ends{};
-    for (std::size_t i = 0; i < ends.size(); ++i) {
-        const char c = static_cast<char>(i);
-        ends[i] = c == '(' || c == ')' || c == '.' || Scanner::IsDigit(c) || Scanner::IsOperator(c);
-    }
-    return ends;
-}();
+// The vocabulary's names are at most six characters long.
+constexpr std::size_t kLongestName = 6;
 
-bool EndsName(char c) {
-    return kEndsName[static_cast<unsigned char>(c)];
-}
-
-bool Is(std::string_view name, const char* word) {
-    return name.size() == std::strlen(word) && std::memcmp(name.data(), word, name.size()) == 0;
+// A name of up to kLongestName characters as one number: its length, then its
+// bytes. Different names give different keys, so the names compare exactly in
+// one switch.
+constexpr std::uint64_t Key(std::string_view name) {
+    std::uint64_t key = name.size();
+    for (char c : name)
+        key = key << 8 | static_cast<unsigned char>(c);
+    return key;
 }
 
 } // namespace
 
+// The name whose Key() is key.
+inline Engine::Name Engine::NameOf(std::uint64_t key) {
+    switch (key) {
+    case Key(""): return Name::Empty;
+    case Key("x"): return Name::X;
+    case Key("e"): return Name::E;
+    case Key("\xE3"): return Name::PiName;
+    case Key("\xFB"): return Name::Root;
+    case Key("sin"): return Name::Sin;
+    case Key("cos"): return Name::Cos;
+    case Key("tan"): return Name::Tan;
+    case Key("arcsin"): return Name::ArcSin;
+    case Key("arccos"): return Name::ArcCos;
+    case Key("arctan"): return Name::ArcTan;
+    case Key("sinh"): return Name::Sinh;
+    case Key("cosh"): return Name::Cosh;
+    case Key("tanh"): return Name::Tanh;
+    case Key("log"): return Name::Log;
+    case Key("ln"): return Name::Ln;
+    case Key("int"): return Name::Int;
+    case Key("abs"): return Name::Abs;
+    default: return Name::Unknown;
+    }
+}
+
 // A name is the longest run of characters that are neither "(", ")", a digit,
 // "." nor an operator: letters, the root sign, pi, and also commas or tabs.
-Engine::Name Engine::ReadName() {
+inline Engine::Name Engine::ReadName() {
     const std::string_view text = scan_.ExprText;
     const std::size_t start = static_cast<std::size_t>(scan_.NextIndex());
     std::size_t end = start;
-    while (end < text.size() && !EndsName(text[end]))
-        ++end;
+    std::uint64_t bytes = 0; // the last eight, as Key() gathers them
+    for (; end < text.size() && !Scanner::EndsName(text[end]); ++end)
+        bytes = bytes << 8 | static_cast<unsigned char>(text[end]);
     scan_.SetNextIndex(static_cast<int>(end));
-    const std::string_view name = text.substr(start, end - start);
-    switch (name.size()) {
-    case 0: return Name::Empty;
-    case 1:
-        if (name[0] == kRootSign) return Name::Root;
-        if (name[0] == kPiSign) return Name::PiName;
-        if (name[0] == 'e') return Name::E;
-        if (name[0] == 'x') return Name::X;
-        break;
-    case 2:
-        if (Is(name, "ln")) return Name::Ln;
-        break;
-    case 3:
-        if (Is(name, "sin")) return Name::Sin;
-        if (Is(name, "cos")) return Name::Cos;
-        if (Is(name, "tan")) return Name::Tan;
-        if (Is(name, "log")) return Name::Log;
-        if (Is(name, "int")) return Name::Int;
-        if (Is(name, "abs")) return Name::Abs;
-        break;
-    case 4:
-        if (Is(name, "sinh")) return Name::Sinh;
-        if (Is(name, "cosh")) return Name::Cosh;
-        if (Is(name, "tanh")) return Name::Tanh;
-        break;
-    case 6:
-        if (Is(name, "arcsin")) return Name::ArcSin;
-        if (Is(name, "arccos")) return Name::ArcCos;
-        if (Is(name, "arctan")) return Name::ArcTan;
-        break;
-    default: break;
+    const std::size_t length = end - start;
+    if (length > kLongestName) return Name::Unknown;
+    return NameOf(std::uint64_t{length} << (8 * length) | bytes);
+}
+
+// <name> [ <factor> ]: a name without an argument gives its value; a function,
+// once it is sure to have an argument, waits for it in the operand.
+bool Engine::ParseName(Operand& operand) {
+    const Name name = ReadName();
+    if (NameTakesArgument(name)) {
+        bool ok = true;
+        CheckArgument(ok);
+        operand.function = name;
+        return ok;
     }
-    return Name::Unknown;
+    return NameValue(name, operand.primary);
 }
 
 // Right after a function name: is there an argument?
@@ -87,17 +90,18 @@ void Engine::CheckArgument(bool& ok) {
     }
 }
 
-// The value of a name without an argument, or its error.
-double Engine::NameValue(Name name) {
+// The value of a name without an argument; false after reporting the error of
+// a name that is none.
+bool Engine::NameValue(Name name, double& value) {
     switch (name) {
-    case Name::PiName: return Pi;
-    case Name::E: return std::exp(1.0);
-    case Name::X: return XValue;
-    case Name::Empty: ReportError(kMissingFactor); return 0;
+    case Name::X: value = XValue; return true;
+    case Name::PiName: value = Pi; return true;
+    case Name::E: value = std::exp(1.0); return true;
+    case Name::Empty: ReportError(kMissingFactor); return false;
     default:
         scan_.UngetChar();
         ReportError(kSyntaxError);
-        return 0;
+        return false;
     }
 }
 

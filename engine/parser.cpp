@@ -2,12 +2,15 @@
 //
 //   <expression> = <term> { ("+" | "-") <term> }
 //   <term>       = <factor> { ("*" | "/") <factor> }
-//   <factor>     = [ "+" | "-" ] <primary> [ "^" <factor> | "!" ]
+//   <factor>     = <operand> [ "^" <factor> | "!" ]
+//   <operand>    = [ "+" | "-" ] <primary>
 //   <primary>    = <number> | "(" <expression> [ ")" ] | <name> [ <factor> ]
 //
-// A missing ")" at the end of the text is supplied silently. There is no
-// implicit multiplication.
+// The sign of an operand applies to its whole factor: -2^2 is -4. A missing
+// ")" at the end of the text is supplied silently. There is no implicit
+// multiplication.
 #include "engine.h"
+#include "number_reader.h"
 
 #include <cmath>
 
@@ -41,6 +44,11 @@ void Engine::ReportError(int code) {
 
 // A read followed by a step back leaves the cursor where it was, so the
 // operators that are only looked at are peeked at instead.
+//
+// The steps below ParseExpression are functions of their own to be read one
+// rule at a time, but most are compiled into their callers (always_inline):
+// most terms are one factor and most factors one number or name, and a call
+// for every level would cost more than reading them.
 
 // <expression> = <term> { ("+" | "-") <term> }
 void Engine::ParseExpression(double& value) {
@@ -58,7 +66,7 @@ void Engine::ParseExpression(double& value) {
             if (Trapped(sum)) return;
             value = sum;
         } else if (c == ')' && ParenDepth > 0) {
-            return; // closes the parenthesis that ParseFactor opened
+            return; // closes the parenthesis that ParseParenthesised opened
         }
         // ParseTerm stops only at the end, before "+" or "-", or before a ")"
         // that closes an open parenthesis, so no other character comes here.
@@ -66,7 +74,7 @@ void Engine::ParseExpression(double& value) {
 }
 
 // <term> = <factor> { ("*" | "/") <factor> }
-void Engine::ParseTerm(double& value) {
+[[gnu::always_inline]] inline void Engine::ParseTerm(double& value) {
     double product = 0;
     ParseFactor(product);
     if (ErrFlag) return;
@@ -111,110 +119,150 @@ void Engine::ParseTerm(double& value) {
     value = product;
 }
 
-// <factor> = [ "+" | "-" ] <primary> [ "^" <factor> | "!" ]
+// <factor> = <operand> [ "^" <factor> | "!" ]
+//
+// Most factors are an operand without a postfix; the others go through
+// ParseChainedFactor.
+[[gnu::always_inline]] inline void Engine::ParseFactor(double& value) {
+    Operand operand;
+    if (!ParseOperand(operand)) return;
+    if (operand.function == Name::Empty && !scan_.NextIsPostfix()) {
+        value = operand.Signed();
+        return;
+    }
+    ParseChainedFactor(operand, value);
+}
+
+// <factor> with a postfix, or of a function:
+//   <operand> ( "^" <factor> | "!" )
+//   [ "+" | "-" ] <name> <factor> [ "^" <factor> | "!" ]
 //
 // The exponent of "^" and the argument of a function are factors themselves.
 // Instead of recursing for them, the factor waiting for its exponent or
 // argument is kept in pending_ and finished once the inner factor is complete;
 // only parentheses recurse (at most MaxParenDepth deep).
-void Engine::ParseFactor(double& value) {
-    const std::size_t base = pending_.size();
-    value = 0;
+void Engine::ParseChainedFactor(Operand operand, double& value) {
+    const std::size_t outer = pending_.size();
     for (;;) {
-        // The start of a factor: its sign and its primary.
-        if (scan_.ScanEnd()) {
-            ReportError(kUnexpectedEnd);
-            break;
-        }
-        char c = 0;
-        scan_.GetChar(c);
-        char sign = '+';
-        if (c == '+' || c == '-') {
-            sign = c;
-            scan_.GetChar(c); // at the end c keeps the sign: code 13 through ReadName
-        }
-        double primary = 0;
-        if (Scanner::IsDigit(c) || c == '.') {
-            scan_.UngetChar();
-            ParseNumber(primary);
-            if (ErrFlag) break;
-        } else if (c == '(') {
-            if (ParenDepth >= MaxParenDepth) {
-                scan_.UngetChar();
-                ReportError(kTooManyParentheses);
-                break;
+        if (operand.function != Name::Empty) { // the argument is the next factor
+            const Pending function{0, operand.function, false, operand.sign};
+            if (!ParseOperand(operand)) break;
+            // Most arguments are an operand without a postfix, as in sin(x):
+            // the function applies at once. Otherwise it waits for the
+            // argument's factor to be complete.
+            if (operand.function != Name::Empty || scan_.NextIsPostfix()) {
+                pending_.push_back(function);
+                continue;
             }
-            ++ParenDepth;
-            ParseExpression(primary);
-            --ParenDepth;
+            operand.primary = ApplyFunction(function.name, operand.Signed());
+            operand.sign = function.sign;
             if (ErrFlag) break;
-        } else if (c == ')') {
-            scan_.UngetChar();
-            ReportError(kMissingFactor);
-            break;
-        } else {
-            scan_.UngetChar();
-            const Name name = ReadName();
-            if (NameTakesArgument(name)) {
-                bool ok = true;
-                CheckArgument(ok);
-                if (!ok) break;
-                pending_.push_back({0, name, false, sign});
-                continue; // read the argument as a factor
-            }
-            primary = NameValue(name);
+            continue;
+        }
+        if (scan_.SkipIf('^')) { // the exponent is the next operand
+            pending_.push_back({operand.primary, Name::Empty, true, operand.sign});
+            if (!ParseOperand(operand)) break;
+            continue;
+        }
+        if (scan_.SkipIf('!')) {
+            operand.primary = Factorial(operand.primary);
             if (ErrFlag) break;
         }
-
-        // The postfix of the factor, then the factors waiting for it.
-        for (;;) {
-            if (!scan_.ScanEnd()) {
-                const char postfix = scan_.Peek();
-                if (postfix == '^') {
-                    scan_.Skip();
-                    pending_.push_back({primary, Name::Empty, true, sign});
-                    break; // read the exponent as the next factor
-                }
-                if (postfix == '!') {
-                    scan_.Skip();
-                    primary = Factorial(primary);
-                    if (ErrFlag) break;
-                }
-            }
-            double v = (sign == '-') ? -primary : primary;
-
-            bool functionDone = false;
-            while (pending_.size() > base) {
-                const Pending waiting = pending_.back();
-                pending_.pop_back();
-                if (!waiting.power) {
-                    // v was the argument: the function's value is the primary of
-                    // the enclosing factor, which may take a postfix of its own.
-                    primary = ApplyFunction(waiting.name, v);
-                    sign = waiting.sign;
-                    functionDone = true;
-                    break;
-                }
-                // v was the exponent of the waiting base.
-                if (waiting.base < 0 && std::floor(v) != v) {
-                    scan_.UngetChar();
-                    ReportError(kNegativeUnderFractionalPower);
-                    break;
-                }
-                // Squaring is the commonest power; one multiplication rounds it
-                // correctly and costs a fraction of the general power.
-                const double r = (v == 2) ? waiting.base * waiting.base : std::pow(waiting.base, v);
-                if (TrappedPower(waiting.base, v, r)) break;
-                v = (waiting.sign == '-') ? -r : r;
-            }
-            if (ErrFlag) break;
-            if (functionDone) continue;
+        // A complete factor: the powers waiting for it as their exponent, then
+        // the function waiting for it as its argument, if any.
+        double v = operand.Signed();
+        if (!RaiseWaitingPowers(outer, v)) break;
+        if (pending_.size() == outer) {
             value = v;
             return;
         }
-        if (ErrFlag) break;
+        if (!ApplyWaitingFunction(v, operand)) break;
     }
-    pending_.resize(base);
+    pending_.resize(outer);
+}
+
+// <operand> = [ "+" | "-" ] <primary>: the primary's value, or for a function
+// the name whose argument is still to be read.
+[[gnu::always_inline]] inline bool Engine::ParseOperand(Operand& operand) {
+    if (scan_.ScanEnd()) {
+        ReportError(kUnexpectedEnd);
+        return false;
+    }
+    char c = scan_.Peek();
+    operand.sign = '+';
+    if (c == '+' || c == '-') {
+        operand.sign = c;
+        scan_.Skip();
+        // A sign at the very end is read again as the start of a name, which
+        // is empty: code 13 at the sign.
+        if (scan_.ScanEnd())
+            scan_.UngetChar();
+        else
+            c = scan_.Peek();
+    }
+    operand.function = Name::Empty;
+    if (Scanner::IsDigit(c) || c == '.') {
+        ParseNumber(operand.primary);
+        return !ErrFlag;
+    }
+    if (c == '(') return ParseParenthesised(operand.primary);
+    if (c == ')') {
+        ReportError(kMissingFactor);
+        return false;
+    }
+    // x is in every plotted text, which is evaluated at every sample: it is
+    // read without the general lookup of names.
+    if (scan_.SkipName('x')) {
+        operand.primary = XValue;
+        return true;
+    }
+    return ParseName(operand);
+}
+
+// "(" <expression> [ ")" ]: the ")" is read by ParseExpression, or is missing
+// at the end of the text.
+bool Engine::ParseParenthesised(double& value) {
+    if (ParenDepth >= MaxParenDepth) {
+        ReportError(kTooManyParentheses); // placed at the "("
+        return false;
+    }
+    scan_.Skip();
+    ++ParenDepth;
+    ParseExpression(value);
+    --ParenDepth;
+    return !ErrFlag;
+}
+
+// "^" <factor> once the factor is complete: v is the exponent of the powers
+// waiting above outer, innermost first; each one's result, with the sign of
+// its factor, is the exponent of the next.
+[[gnu::always_inline]] inline bool Engine::RaiseWaitingPowers(std::size_t outer, double& v) {
+    while (pending_.size() > outer && pending_.back().power) {
+        const Pending waiting = pending_.back();
+        pending_.pop_back();
+        if (waiting.base < 0 && std::floor(v) != v) {
+            scan_.UngetChar();
+            ReportError(kNegativeUnderFractionalPower);
+            return false;
+        }
+        // Squaring is the commonest power; one multiplication rounds it
+        // correctly and costs a fraction of the general power.
+        const double r = (v == 2) ? waiting.base * waiting.base : std::pow(waiting.base, v);
+        if (TrappedPower(waiting.base, v, r)) return false;
+        v = (waiting.sign == '-') ? -r : r;
+    }
+    return true;
+}
+
+// <name> <factor> once the factor is complete: argument goes to the function
+// waiting for it, whose value is the primary of the enclosing factor, which
+// may take a postfix of its own.
+bool Engine::ApplyWaitingFunction(double argument, Operand& operand) {
+    const Pending waiting = pending_.back();
+    pending_.pop_back();
+    operand.primary = ApplyFunction(waiting.name, argument);
+    operand.sign = waiting.sign;
+    return !ErrFlag;
 }
 
 } // namespace tav

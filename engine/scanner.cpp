@@ -1,25 +1,15 @@
 #include "scanner.h"
 
-#include <cstring>
-
 namespace tav {
 
-std::string_view Scanner::RemoveSpaces(std::string_view text) {
-    entered_ = text;
-    // Most texts typed with the keys hold blanks around operators, but a text
-    // without any needs no copy.
-    const char* blank = static_cast<const char*>(std::memchr(text.data(), ' ', text.size()));
-    if (blank == nullptr) {
-        identity_ = true;
-        return text;
-    }
-    identity_ = false;
-    stripped_.resize(text.size());
-    char* out = stripped_.data();
+std::string_view Scanner::WithoutBlanks(std::string_view text) {
+    // The buffer only grows, so that it is not cleared again for every text.
+    if (stripped_.size() < text.size()) stripped_.resize(text.size());
+    char* const start = stripped_.data();
+    char* out = start;
     for (char c : text)
         if (c != ' ') *out++ = c;
-    stripped_.resize(static_cast<std::size_t>(out - stripped_.data()));
-    return stripped_;
+    return std::string_view(start, static_cast<std::size_t>(out - start));
 }
 
 int Scanner::EnteredPlace(int i) const {

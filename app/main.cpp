@@ -1,6 +1,6 @@
 // Tav Calc: the scientific calculator's program.
-#include "runtime_folder.h"
-#include "start_up.h"
+#include "app/runtime_folder.h"
+#include "calculator/start_up.h"
 #include "ui/app_style.h"
 #include "ui/fonts.h"
 #include "ui/single_instance.h"

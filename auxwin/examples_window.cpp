@@ -1,7 +1,7 @@
 #include "auxwin/examples_window.h"
 
-#include "cp437.h"
-#include "engine.h"
+#include "engine/cp437.h"
+#include "engine/engine.h"
 #include "ui/button3d.h"
 #include "ui/colors.h"
 #include "ui/design_label.h"

@@ -1,11 +1,11 @@
 // The calculator window's controls, in the design's twips, names, captions,
 // fonts and colours. Within a container, later controls lie in front of
 // earlier ones; the outlines and labels are made before the keys they frame.
-#include "answer_display.h"
-#include "calculator_window.h"
-#include "entry_box.h"
-#include "entry_keys.h"
-#include "key_access.h"
+#include "calculator/answer_display.h"
+#include "calculator/calculator_window.h"
+#include "calculator/entry/entry_keys.h"
+#include "calculator/entry_box.h"
+#include "calculator/key_access.h"
 #include "ui/accessibility.h"
 #include "ui/button3d.h"
 #include "ui/colors.h"

@@ -1,12 +1,12 @@
 // The mode keys, the menus, the about button, the other windows reached from
 // the calculator, and the answer display's copy menu.
-#include "app_state.h"
 #include "auxwin/about_window.h"
 #include "auxwin/examples_window.h"
-#include "calculator_window.h"
+#include "calculator/app_state.h"
+#include "calculator/calculator_window.h"
+#include "calculator/entry_box.h"
 #include "distributors/windows/scheme_windows.h"
-#include "engine.h"
-#include "entry_box.h"
+#include "engine/engine.h"
 #include "graph/graph_window.h"
 #include "ui/button3d.h"
 #include "ui/design_label.h"

@@ -15,9 +15,9 @@
 //   the expression and writes its outcome back through CalculatorLink.
 #pragma once
 
+#include "calculator/entry/key_map.h"
+#include "calculator/entry/token_list.h"
 #include "graph/calculator_link.h"
-#include "key_map.h"
-#include "token_list.h"
 
 #include <QMainWindow>
 

@@ -15,8 +15,8 @@
 // Texts are single-byte code page 437: the root sign is byte 251, pi byte 227.
 #pragma once
 
-#include "error_codes.h"
-#include "scanner.h"
+#include "engine/error_codes.h"
+#include "engine/scanner.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,10 +1,10 @@
 // The graph window's behaviour: range editing, the buttons and the plot.
-#include "graph_dialog.h"
+#include "graph/graph_dialog.h"
 
-#include "calculator_link.h"
-#include "engine.h"
-#include "plotting.h"
-#include "range_box.h"
+#include "engine/engine.h"
+#include "graph/calculator_link.h"
+#include "graph/plotting.h"
+#include "graph/range_box.h"
 #include "ui/busy_cursor.h"
 #include "ui/button3d.h"
 #include "ui/check3d.h"

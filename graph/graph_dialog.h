@@ -3,7 +3,7 @@
 // show and destroy it.
 #pragma once
 
-#include "ranges.h"
+#include "graph/ranges.h"
 
 #include <QDialog>
 

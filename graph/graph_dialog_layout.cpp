@@ -1,6 +1,6 @@
 // The graph window's controls, placed as the design states them (twips).
-#include "graph_dialog.h"
-#include "range_box.h"
+#include "graph/graph_dialog.h"
+#include "graph/range_box.h"
 #include "ui/accessibility.h"
 #include "ui/button3d.h"
 #include "ui/check3d.h"

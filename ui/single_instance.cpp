@@ -1,6 +1,6 @@
 #include "ui/single_instance.h"
 
-#include "folder_lock.h"
+#include "distributors/folder_lock.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
-#include "entry_line.h"
+#include "distributors/windows/entry_line.h"
 
-#include "scheme_text.h"
+#include "distributors/windows/scheme_text.h"
+#include "distributors/windows1252.h"
 #include "ui/fonts.h"
 #include "ui/message_box.h"
-#include "windows1252.h"
 
 #include <QAction>
 #include <QClipboard>

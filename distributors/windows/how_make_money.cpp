@@ -1,7 +1,7 @@
-#include "how_make_money.h"
+#include "distributors/windows/how_make_money.h"
 
-#include "profit_example.h"
-#include "scheme_controls.h"
+#include "distributors/windows/profit_example.h"
+#include "distributors/windows/scheme_controls.h"
 #include "ui/button3d.h"
 #include "ui/colors.h"
 #include "ui/design_label.h"

@@ -1,6 +1,6 @@
-#include "list_rows.h"
+#include "distributors/windows/list_rows.h"
 
-#include "scheme_controls.h"
+#include "distributors/windows/scheme_controls.h"
 #include "ui/colors.h"
 #include "ui/fonts.h"
 

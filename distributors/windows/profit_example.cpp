@@ -1,6 +1,6 @@
-#include "profit_example.h"
+#include "distributors/windows/profit_example.h"
 
-#include "scheme_controls.h"
+#include "distributors/windows/scheme_controls.h"
 #include "ui/button3d.h"
 #include "ui/colors.h"
 #include "ui/fonts.h"

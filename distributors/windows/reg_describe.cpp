@@ -1,6 +1,6 @@
-#include "reg_describe.h"
+#include "distributors/windows/reg_describe.h"
 
-#include "scheme_controls.h"
+#include "distributors/windows/scheme_controls.h"
 #include "ui/accessibility.h"
 #include "ui/bevel.h"
 #include "ui/button3d.h"

@@ -1,4 +1,4 @@
-#include "scheme_controls.h"
+#include "distributors/windows/scheme_controls.h"
 
 #include "ui/button3d.h"
 #include "ui/design_label.h"

@@ -1,6 +1,6 @@
-#include "scheme_text.h"
+#include "distributors/windows/scheme_text.h"
 
-#include "windows1252.h"
+#include "distributors/windows1252.h"
 
 #include <QRegularExpression>
 

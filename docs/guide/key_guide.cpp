@@ -1,8 +1,8 @@
-#include "key_guide.h"
+#include "docs/guide/key_guide.h"
 
-#include "cp437.h"
-#include "entry_keys.h"
-#include "key_map.h"
+#include "calculator/entry/entry_keys.h"
+#include "calculator/entry/key_map.h"
+#include "engine/cp437.h"
 
 #include <cstdio>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "dist_record.h"
-#include "format_rules.h"
-#include "windows1252.h"
+#include "distributors/dist_record.h"
+#include "distributors/windows1252.h"
+#include "tests/distributors/format_rules.h"
 
 #include <gtest/gtest.h>
 #include <set>

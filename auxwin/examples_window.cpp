@@ -1,7 +1,7 @@
 #include "auxwin/examples_window.h"
 
-#include "engine/cp437.h"
 #include "engine/engine.h"
+#include "text/cp437.h"
 #include "ui/button3d.h"
 #include "ui/colors.h"
 #include "ui/design_label.h"

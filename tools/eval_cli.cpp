@@ -1,8 +1,8 @@
 #include "tools/eval_cli.h"
 
-#include "engine/cp437.h"
 #include "engine/engine.h"
 #include "engine/number_text.h"
+#include "text/cp437.h"
 
 #include <cerrno>
 #include <charconv>

@@ -1,6 +1,6 @@
 #include "distributors/windows/scheme_text.h"
 
-#include "distributors/windows1252.h"
+#include "text/windows1252.h"
 
 #include <QRegularExpression>
 

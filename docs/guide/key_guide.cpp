@@ -2,7 +2,7 @@
 
 #include "calculator/entry/entry_keys.h"
 #include "calculator/entry/key_map.h"
-#include "engine/cp437.h"
+#include "text/cp437.h"
 
 #include <cstdio>
 #include <optional>

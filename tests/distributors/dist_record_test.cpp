@@ -1,6 +1,6 @@
 #include "distributors/dist_record.h"
-#include "distributors/windows1252.h"
 #include "tests/distributors/format_rules.h"
+#include "text/windows1252.h"
 
 #include <gtest/gtest.h>
 #include <set>

@@ -1,5 +1,7 @@
 #include "text/cp437.h"
 
+#include "text/utf8.h"
+
 #include <array>
 
 namespace tav {
@@ -20,46 +22,6 @@ constexpr std::array<char16_t, 128> kHighHalf = {
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
 };
 
-void AppendUtf8(std::string& out, char32_t u) {
-    if (u < 0x80) {
-        out.push_back(static_cast<char>(u));
-    } else if (u < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (u >> 6)));
-        out.push_back(static_cast<char>(0x80 | (u & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xE0 | (u >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((u >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (u & 0x3F)));
-    }
-}
-
-// Decodes one UTF-8 character at text[i]; returns its length, 0 if invalid.
-std::size_t DecodeUtf8(std::string_view text, std::size_t i, char32_t& u) {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char b = byte(i);
-    std::size_t length = 0;
-    if (b < 0x80) {
-        u = b;
-        return 1;
-    }
-    if ((b & 0xE0) == 0xC0)
-        length = 2, u = b & 0x1F;
-    else if ((b & 0xF0) == 0xE0)
-        length = 3, u = b & 0x0F;
-    else if ((b & 0xF8) == 0xF0)
-        length = 4, u = b & 0x07;
-    else
-        return 0;
-    if (i + length > text.size()) return 0;
-    for (std::size_t k = 1; k < length; ++k) {
-        if ((byte(i + k) & 0xC0) != 0x80) return 0;
-        u = (u << 6) | (byte(i + k) & 0x3F);
-    }
-    static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (u < kSmallest[length] || u > 0x10FFFF || (u >= 0xD800 && u <= 0xDFFF)) return 0;
-    return length;
-}
-
 } // namespace
 
 char32_t Cp437ToUnicode(unsigned char b) {
@@ -76,17 +38,12 @@ int Cp437FromUnicode(char32_t u) {
 std::string Cp437FromUtf8(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size();) {
-        char32_t u = 0;
-        const std::size_t length = DecodeUtf8(utf8, i, u);
-        if (length == 0) {
-            out.push_back('?');
-            ++i;
-            continue;
-        }
-        const int b = Cp437FromUnicode(u);
+    for (std::size_t at = 0; at < utf8.size();) {
+        // An invalid byte reads as U+FFFD, which has no byte either.
+        const Utf8Char next = DecodeUtf8(utf8, at);
+        const int b = Cp437FromUnicode(next.character);
         out.push_back(b < 0 ? '?' : static_cast<char>(b));
-        i += length;
+        at += next.length;
     }
     return out;
 }

@@ -1,11 +1,13 @@
 #include "text/windows1252.h"
 
+#include "text/utf8.h"
+
 #include <array>
 
 namespace tav {
 namespace {
 
-constexpr char32_t kUndefined = 0xFFFD;
+constexpr char32_t kUndefined = kReplacementChar;
 
 // Bytes 0x80 to 0x9F; every other byte is the character of the same number.
 constexpr std::array<char32_t, 32> kMiddle = {
@@ -17,51 +19,6 @@ constexpr std::array<char32_t, 32> kMiddle = {
 
 bool IsControl(char32_t u) {
     return u < 0x20 || (u >= 0x7F && u < 0xA0);
-}
-
-void AppendUtf8(std::string& out, char32_t u) {
-    if (u < 0x80) {
-        out.push_back(static_cast<char>(u));
-    } else if (u < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (u >> 6)));
-        out.push_back(static_cast<char>(0x80 | (u & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xE0 | (u >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((u >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (u & 0x3F)));
-    }
-}
-
-// Decodes one UTF-8 character at text[i] into u and returns its length; an
-// invalid, cut-off or overlong sequence gives U+FFFD for its first byte.
-std::size_t DecodeUtf8(std::string_view text, std::size_t i, char32_t& u) {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char b = byte(i);
-    u = kUndefined;
-    if (b < 0x80) {
-        u = b;
-        return 1;
-    }
-    std::size_t length;
-    char32_t value;
-    char32_t least;
-    if ((b & 0xE0) == 0xC0) {
-        length = 2, value = b & 0x1F, least = 0x80;
-    } else if ((b & 0xF0) == 0xE0) {
-        length = 3, value = b & 0x0F, least = 0x800;
-    } else if ((b & 0xF8) == 0xF0) {
-        length = 4, value = b & 0x07, least = 0x10000;
-    } else {
-        return 1;
-    }
-    if (i + length > text.size()) return 1;
-    for (std::size_t k = 1; k < length; ++k) {
-        if ((byte(i + k) & 0xC0) != 0x80) return 1;
-        value = (value << 6) | (byte(i + k) & 0x3F);
-    }
-    if (value < least || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return 1;
-    u = value;
-    return length;
 }
 
 } // namespace
@@ -99,13 +56,8 @@ Windows1252Text ToWindows1252(std::u32string_view text) {
 }
 
 Windows1252Text Utf8ToWindows1252(std::string_view utf8) {
-    std::u32string text;
-    for (std::size_t i = 0; i < utf8.size();) {
-        char32_t u;
-        i += DecodeUtf8(utf8, i, u);
-        text.push_back(u);
-    }
-    return ToWindows1252(text);
+    // An invalid byte reads as U+FFFD, which is refused in its place.
+    return ToWindows1252(Utf8ToCodePoints(utf8));
 }
 
 std::u32string Windows1252ToUnicode(std::string_view bytes) {

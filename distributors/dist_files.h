@@ -17,7 +17,7 @@
 //   default is the real files in the current directory. Nothing throws or
 //   shows a message: each operation returns done or the platform's reason,
 //   and the windows show the message. Texts are Windows-1252 bytes
-//   (text/windows1252.h).
+//   (text/windows1252.h); stored_text.h says what a field may hold.
 #pragma once
 
 #include "distributors/copy_number.h"
@@ -30,4 +30,5 @@
 #include "distributors/journal.h"
 #include "distributors/kept_file.h"
 #include "distributors/list_file.h"
+#include "distributors/stored_text.h"
 #include "text/windows1252.h"

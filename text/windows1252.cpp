@@ -17,10 +17,6 @@ constexpr std::array<char32_t, 32> kMiddle = {
     0x02DC,     0x2122,     0x0161, 0x203A, 0x0153, kUndefined, 0x017E, 0x0178,     // 0x98
 };
 
-bool IsControl(char32_t u) {
-    return u < 0x20 || (u >= 0x7F && u < 0xA0);
-}
-
 } // namespace
 
 char32_t Windows1252Char(unsigned char b) {
@@ -34,30 +30,6 @@ int Windows1252Byte(char32_t u) {
     for (std::size_t i = 0; i < kMiddle.size(); ++i)
         if (kMiddle[i] == u) return static_cast<int>(0x80 + i);
     return -1;
-}
-
-bool IsStorableChar(char32_t u) {
-    return !IsControl(u) && Windows1252Byte(u) >= 0;
-}
-
-Windows1252Text ToWindows1252(std::u32string_view text) {
-    Windows1252Text result;
-    result.bytes.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char32_t u = text[i];
-        if (IsStorableChar(u)) {
-            result.bytes.push_back(static_cast<char>(Windows1252Byte(u)));
-        } else {
-            result.bytes.push_back('?');
-            result.refused.push_back({i, u});
-        }
-    }
-    return result;
-}
-
-Windows1252Text Utf8ToWindows1252(std::string_view utf8) {
-    // An invalid byte reads as U+FFFD, which is refused in its place.
-    return ToWindows1252(Utf8ToCodePoints(utf8));
 }
 
 std::u32string Windows1252ToUnicode(std::string_view bytes) {

@@ -1,7 +1,7 @@
 #include "distributors/windows/entry_line.h"
 
+#include "distributors/stored_text.h"
 #include "distributors/windows/scheme_text.h"
-#include "text/windows1252.h"
 #include "ui/fonts.h"
 #include "ui/message_box.h"
 

@@ -1,5 +1,6 @@
 #include "distributors/windows/scheme_text.h"
 
+#include "distributors/stored_text.h"
 #include "text/windows1252.h"
 
 #include <QRegularExpression>

@@ -1,4 +1,5 @@
 #include "distributors/dist_record.h"
+#include "distributors/stored_text.h"
 #include "tests/distributors/format_rules.h"
 #include "text/windows1252.h"
 

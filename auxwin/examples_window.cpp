@@ -1,7 +1,6 @@
 #include "auxwin/examples_window.h"
 
 #include "engine/engine.h"
-#include "text/cp437.h"
 #include "ui/button3d.h"
 #include "ui/colors.h"
 #include "ui/design_label.h"
@@ -9,6 +8,7 @@
 #include "ui/line_shape.h"
 #include "ui/modal.h"
 #include "ui/shape_rect.h"
+#include "ui/text_bridge.h"
 #include "ui/twips.h"
 
 #include <string>
@@ -39,10 +39,6 @@ const ExampleRow kRows[] = {
     {" 10^2^3", "100000000."},
     {" (10^2)^3", "1000000."},
 };
-
-QString FromCp437(const std::string& text) {
-    return QString::fromStdString(Cp437ToUtf8(text));
-}
 
 } // namespace
 

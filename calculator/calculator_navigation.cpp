@@ -7,7 +7,7 @@
 #include "calculator/entry_box.h"
 #include "distributors/windows/scheme_windows.h"
 #include "engine/engine.h"
-#include "graph/graph_window.h"
+#include "graph/show_graph_window.h"
 #include "ui/button3d.h"
 #include "ui/design_label.h"
 

@@ -1,5 +1,5 @@
 // The graph window GW: its controls (named as in the design), the range
-// editing and the plot actions. The entry points in graph_window.h create,
+// editing and the plot actions. The entry points in show_graph_window.h create,
 // show and destroy it.
 #pragma once
 

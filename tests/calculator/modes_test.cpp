@@ -3,7 +3,7 @@
 // access keys of the mode buttons acting at once.
 #include "calculator/app_state.h"
 #include "engine/engine.h"
-#include "graph/graph_window.h"
+#include "graph/show_graph_window.h"
 #include "tests/calculator/calculator_fixture.h"
 #include "ui/modal.h"
 

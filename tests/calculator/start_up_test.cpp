@@ -4,7 +4,7 @@
 #include "calculator/app_state.h"
 #include "calculator/start_up.h"
 #include "engine/engine.h"
-#include "graph/graph_window.h"
+#include "graph/show_graph_window.h"
 #include "tests/calculator/calculator_fixture.h"
 #include "ui/message_box.h"
 #include "ui/modal.h"

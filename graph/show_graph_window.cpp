@@ -1,4 +1,4 @@
-#include "graph/graph_window.h"
+#include "graph/show_graph_window.h"
 
 #include "graph/graph_dialog.h"
 #include "ui/modal.h"

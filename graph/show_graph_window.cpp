@@ -1,6 +1,6 @@
 #include "graph/show_graph_window.h"
 
-#include "graph/graph_dialog.h"
+#include "graph/graph_window.h"
 #include "ui/modal.h"
 
 #include <QPointer>

@@ -2,7 +2,7 @@
 // buttons, the plot and what the calculator is told.
 #include "engine/engine.h"
 #include "engine/number_text.h"
-#include "graph/graph_dialog.h"
+#include "graph/graph_window.h"
 #include "graph/show_graph_window.h"
 #include "tests/graph/fake_calculator_link.h"
 #include "tests/graph/graph_test_support.h"

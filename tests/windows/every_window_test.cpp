@@ -17,7 +17,7 @@
 #include "distributors/windows/scheme_services.h"
 #include "engine/engine.h"
 #include "graph/calculator_link.h"
-#include "graph/graph_dialog.h"
+#include "graph/graph_window.h"
 #include "tests/calculator/calculator_fixture.h"
 #include "tests/distributors/support/temp_folder.h"
 #include "tests/windows/whole_texts.h"

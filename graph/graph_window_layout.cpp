@@ -1,5 +1,5 @@
 // The graph window's controls, placed as the design states them (twips).
-#include "graph/graph_dialog.h"
+#include "graph/graph_window.h"
 #include "graph/range_box.h"
 #include "ui/accessibility.h"
 #include "ui/button3d.h"

@@ -1,5 +1,5 @@
 // The graph window's behaviour: range editing, the buttons and the plot.
-#include "graph/graph_dialog.h"
+#include "graph/graph_window.h"
 
 #include "engine/engine.h"
 #include "graph/calculator_link.h"

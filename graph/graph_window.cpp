@@ -32,7 +32,7 @@ GraphWindow::GraphWindow(QWidget* parent, CalculatorLink& link) : QDialog(parent
     SetTabOrder();
     Connect();
     // The initial coordinate system, before the ranges are first applied.
-    SetScale(*Gr, ScaleOf(DefaultRanges()).value());
+    SetScale(*gr_, ScaleOf(DefaultRanges()).value());
 }
 
 void GraphWindow::Connect() {
@@ -45,13 +45,13 @@ void GraphWindow::Connect() {
         connect(box, &RangeBox::left, this, [this, end] { LeaveBox(end); });
     }
 
-    connect(StartBtn, &QPushButton::clicked, this, &GraphWindow::StartPlot);
-    connect(EditBtn, &QPushButton::clicked, this, &GraphWindow::EditClicked);
-    connect(ClrGr, &QPushButton::clicked, this, &GraphWindow::ClearClicked);
+    connect(startBtn_, &QPushButton::clicked, this, &GraphWindow::StartPlot);
+    connect(editBtn_, &QPushButton::clicked, this, &GraphWindow::EditClicked);
+    connect(clrGr_, &QPushButton::clicked, this, &GraphWindow::ClearClicked);
     // Toggling "&Marks" erases the plot, as "&Clear" does, and redraws the axes
     // with or without ticks.
-    connect(MarksOpt, &QAbstractButton::clicked, this, &GraphWindow::ClearClicked);
-    connect(DefaultBtn, &QPushButton::clicked, this, &GraphWindow::DefaultClicked);
+    connect(marksOpt_, &QAbstractButton::clicked, this, &GraphWindow::ClearClicked);
+    connect(defaultBtn_, &QPushButton::clicked, this, &GraphWindow::DefaultClicked);
 }
 
 RangeTexts GraphWindow::Ranges() const {
@@ -69,14 +69,14 @@ void GraphWindow::SetRanges(const RangeTexts& ranges) {
 }
 
 bool GraphWindow::DrawAxes() {
-    return tav::DrawAxes(*Gr, MarksOpt->isChecked());
+    return tav::DrawAxes(*gr_, marksOpt_->isChecked());
 }
 
 bool GraphWindow::ApplyRangeSteps() {
-    pixelWidth_ = Gr->PixelWidth();
+    pixelWidth_ = gr_->PixelWidth();
     const auto scale = ScaleOf(Ranges());
-    if (!scale || !SetScale(*Gr, *scale)) return false;
-    Gr->Clear();
+    if (!scale || !SetScale(*gr_, *scale)) return false;
+    gr_->Clear();
     return DrawAxes();
 }
 
@@ -108,7 +108,7 @@ void GraphWindow::ApplyBox(RangeEnd end) {
 }
 
 void GraphWindow::FocusGr() {
-    Gr->setFocus(Qt::OtherFocusReason);
+    gr_->setFocus(Qt::OtherFocusReason);
 }
 
 void GraphWindow::StartPlot() {
@@ -118,8 +118,8 @@ void GraphWindow::StartPlot() {
     bool PlotFailed = false;
     {
         BusyCursor hourglass;
-        const int StepCount = StepCountFor(pixelWidth_, RoughOpt->isChecked());
-        PlotFunction(link_->ExpressionText(), *Gr, StepCount, PlotFailed);
+        const int StepCount = StepCountFor(pixelWidth_, roughOpt_->isChecked());
+        PlotFunction(link_->ExpressionText(), *gr_, StepCount, PlotFailed);
     }
     if (PlotFailed) {
         hide();
@@ -132,12 +132,12 @@ void GraphWindow::StartPlot() {
 
 void GraphWindow::EditClicked() {
     // Leaving a range box runs its check first, as a click on the button does.
-    EditBtn->setFocus(Qt::ShortcutFocusReason);
+    editBtn_->setFocus(Qt::ShortcutFocusReason);
     hide();
 }
 
 void GraphWindow::ClearClicked() {
-    Gr->Clear();
+    gr_->Clear();
     DrawAxes();
     FocusGr();
 }

@@ -81,13 +81,13 @@ private:
     bool closed_ = false;
     bool fromOwnWindow_ = true; // whether the last deactivation went to a window of ours
 
-    ui::DrawingArea* Gr = nullptr;
-    ui::Button3D* StartBtn = nullptr;
-    ui::Button3D* EditBtn = nullptr;
-    ui::Check3D* RoughOpt = nullptr;
-    ui::Button3D* ClrGr = nullptr;
-    ui::Check3D* MarksOpt = nullptr;
-    ui::Button3D* DefaultBtn = nullptr;
+    ui::DrawingArea* gr_ = nullptr;
+    ui::Button3D* startBtn_ = nullptr;
+    ui::Button3D* editBtn_ = nullptr;
+    ui::Check3D* roughOpt_ = nullptr;
+    ui::Button3D* clrGr_ = nullptr;
+    ui::Check3D* marksOpt_ = nullptr;
+    ui::Button3D* defaultBtn_ = nullptr;
     // Indexed by RangeEnd: xRange_from, xRange_to, yRange_from, yRange_to,
     // and Spin_XFrom, Spin_XTo, Spin_YFrom, Spin_YTo.
     RangeBox* rangeBoxes_[std::size(kRangeEnds)] = {};

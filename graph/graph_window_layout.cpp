@@ -44,37 +44,37 @@ void GraphWindow::BuildControls() {
     auto* frame3D1 = Named(new Frame3D(client), "Frame3D1");
     PlaceTwips(frame3D1, 60, 0, 7755, 5835);
 
-    Gr = Named(new DrawingArea(frame3D1), "Gr");
-    PlaceTwips(Gr, 120, 180, 7515, 4635);
-    Gr->SetBackColor(palette().color(QPalette::Base)); // the system window colour
-    SetAccessibleRole(Gr, QAccessible::Graphic);
-    SetAccessible(Gr, QStringLiteral("Graph"), QStringLiteral("The plot of y = f(x)"));
+    gr_ = Named(new DrawingArea(frame3D1), "Gr");
+    PlaceTwips(gr_, 120, 180, 7515, 4635);
+    gr_->SetBackColor(palette().color(QPalette::Base)); // the system window colour
+    SetAccessibleRole(gr_, QAccessible::Graphic);
+    SetAccessible(gr_, QStringLiteral("Graph"), QStringLiteral("The plot of y = f(x)"));
 
-    StartBtn = Named(new Button3D(QStringLiteral("&START"), frame3D1), "StartBtn");
-    PlaceTwips(StartBtn, 120, 4920, 1095, 375);
-    StartBtn->SetCaptionColor(kDarkBlue);
+    startBtn_ = Named(new Button3D(QStringLiteral("&START"), frame3D1), "StartBtn");
+    PlaceTwips(startBtn_, 120, 4920, 1095, 375);
+    startBtn_->SetCaptionColor(kDarkBlue);
 
-    EditBtn = Named(new Button3D(QStringLiteral("&Edit"), frame3D1), "EditBtn");
-    PlaceTwips(EditBtn, 120, 5340, 1095, 375);
-    EditBtn->SetCaptionColor(kDarkBlue);
+    editBtn_ = Named(new Button3D(QStringLiteral("&Edit"), frame3D1), "EditBtn");
+    PlaceTwips(editBtn_, 120, 5340, 1095, 375);
+    editBtn_->SetCaptionColor(kDarkBlue);
 
-    RoughOpt = Named(new Check3D(QStringLiteral("&Rough Dr."), frame3D1), "RoughOpt");
-    PlaceTwips(RoughOpt, 1320, 4920, 1095, 375);
-    RoughOpt->setChecked(false);
+    roughOpt_ = Named(new Check3D(QStringLiteral("&Rough Dr."), frame3D1), "RoughOpt");
+    PlaceTwips(roughOpt_, 1320, 4920, 1095, 375);
+    roughOpt_->setChecked(false);
 
-    ClrGr = Named(new Button3D(QStringLiteral("&Clear"), frame3D1), "ClrGr");
-    PlaceTwips(ClrGr, 1320, 5340, 1095, 375);
+    clrGr_ = Named(new Button3D(QStringLiteral("&Clear"), frame3D1), "ClrGr");
+    PlaceTwips(clrGr_, 1320, 5340, 1095, 375);
 
     auto* panel3D1 = Named(new Panel3D(frame3D1), "Panel3D1");
     PlaceTwips(panel3D1, 2520, 4920, 3855, 795);
     panel3D1->SetBackColor(kLightGrey);
 
-    MarksOpt = Named(new Check3D(QStringLiteral("&Marks"), frame3D1), "MarksOpt");
-    PlaceTwips(MarksOpt, 6480, 4920, 1095, 375);
-    MarksOpt->setChecked(true);
+    marksOpt_ = Named(new Check3D(QStringLiteral("&Marks"), frame3D1), "MarksOpt");
+    PlaceTwips(marksOpt_, 6480, 4920, 1095, 375);
+    marksOpt_->setChecked(true);
 
-    DefaultBtn = Named(new Button3D(QStringLiteral("&Default"), frame3D1), "DefaultBtn");
-    PlaceTwips(DefaultBtn, 6480, 5340, 1095, 375);
+    defaultBtn_ = Named(new Button3D(QStringLiteral("&Default"), frame3D1), "DefaultBtn");
+    PlaceTwips(defaultBtn_, 6480, 5340, 1095, 375);
 
     // A range box, showing its end of the default ranges, and its spin button.
     // Their accessible names say which end they set: the labels "X Range:"
@@ -136,13 +136,13 @@ void GraphWindow::SetTabOrder() {
                               BoxOf(RangeEnd::XTo),
                               BoxOf(RangeEnd::YFrom),
                               BoxOf(RangeEnd::YTo),
-                              StartBtn,
-                              EditBtn,
-                              MarksOpt,
-                              DefaultBtn,
-                              RoughOpt,
-                              ClrGr,
-                              Gr};
+                              startBtn_,
+                              editBtn_,
+                              marksOpt_,
+                              defaultBtn_,
+                              roughOpt_,
+                              clrGr_,
+                              gr_};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 }

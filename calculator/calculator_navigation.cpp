@@ -5,7 +5,7 @@
 #include "calculator/app_state.h"
 #include "calculator/calculator_window.h"
 #include "calculator/entry_box.h"
-#include "distributors/windows/scheme_windows.h"
+#include "distributors/windows/show_reg_describe.h"
 #include "engine/engine.h"
 #include "graph/show_graph_window.h"
 #include "ui/button3d.h"

@@ -2,7 +2,7 @@
 // and the end, with every window closed and nothing written.
 #include "distributors/windows/damaged_copy.h"
 #include "distributors/windows/enter_dist.h"
-#include "distributors/windows/scheme_windows.h"
+#include "distributors/windows/show_reg_describe.h"
 #include "tests/distributors/support/faulty_file_system.h"
 #include "tests/distributors/windows/scheme_fixture.h"
 #include "ui/beep.h"

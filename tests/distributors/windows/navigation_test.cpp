@@ -5,7 +5,7 @@
 #include "distributors/windows/profit_example.h"
 #include "distributors/windows/reg_describe.h"
 #include "distributors/windows/reg_menu.h"
-#include "distributors/windows/scheme_windows.h"
+#include "distributors/windows/show_reg_describe.h"
 #include "tests/distributors/windows/scheme_fixture.h"
 #include "ui/design_label.h"
 #include "ui/modal.h"

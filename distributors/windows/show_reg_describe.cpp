@@ -1,4 +1,4 @@
-#include "distributors/windows/scheme_windows.h"
+#include "distributors/windows/show_reg_describe.h"
 
 #include "distributors/windows/reg_describe.h"
 #include "distributors/windows/reg_menu.h"

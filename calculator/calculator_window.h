@@ -40,10 +40,13 @@ public:
     explicit CalculatorWindow(QWidget* parent = nullptr);
     ~CalculatorWindow() override;
 
-    // Evaluates the text of expr and shows the answer or the error (Run then
-    // gives expr the focus, as after every action).
+    // Evaluation (calculator_evaluation.cpp): evaluates the text of expr and
+    // shows the answer or the error (Run then gives expr the focus, as after
+    // every action).
     void EvaluateEntry();
-    // 1 calculation mode, 2 graph mode; any other value changes nothing.
+
+    // The mode switches (calculator_modes.cpp). 1 calculation mode, 2 graph
+    // mode; any other value changes nothing.
     void SetMode(int mode);
     // 1 degrees, 2 radians; any other value changes nothing.
     void SetAngleMode(int angleMode);
@@ -52,11 +55,12 @@ public:
     double LastAnswer() const { return lastAnswer_; }
     const TokenList& Tokens() const { return tokens_; }
 
-    // The place of expr as it is laid out now, in twips.
+    // The place of expr as it is laid out now, in twips (calculator_window.cpp).
     float EntryWidthTwips() const;
     float EntryLeftTwips() const;
 
-    // CalculatorLink, for the graph window.
+    // CalculatorLink, for the graph window: the text in calculator_keys.cpp,
+    // the outcome in calculator_display.cpp.
     std::string ExpressionText() const override;
     void ShowPlotError(std::string_view message, int errPos) override;
     void ClearDisplay() override;
@@ -87,19 +91,21 @@ private:
     void ToggleModifier(ui::DesignLabel* flag, ui::DesignLabel* other);
     void ShowEntry();
     void RestoreEntry();
-    void ShowGraph();
-    void DestroyGraph();
 
-    // Mode keys, menus and navigation (calculator_navigation.cpp).
+    // The mode keys (calculator_modes.cpp).
     void DegModeClicked();
     void RadModeClicked();
     void CalcModeClicked();
     void GraphModeClicked();
+    void UpdateAccessKeys();
+
+    // Menus, the other windows and the answer's copy menu (calculator_navigation.cpp).
     void AboutClicked();
     void ExamplesChosen();
     void SchemeChosen();
     void AboutChosen();
-    void UpdateAccessKeys();
+    void ShowGraph();
+    void DestroyGraph();
     void ReturnFromModal();
     void CopyAnswer();
     void ShowAnswerMenu(const QPoint& pos);

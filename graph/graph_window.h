@@ -14,6 +14,7 @@ namespace tav::ui {
 class Button3D;
 class Check3D;
 class DrawingArea;
+class Panel3D;
 class SpinButton;
 } // namespace tav::ui
 
@@ -58,6 +59,7 @@ protected:
 
 private:
     void BuildControls();
+    void BuildRanges(ui::Panel3D* panel3D1);
     void SetTabOrder();
     void Connect();
 

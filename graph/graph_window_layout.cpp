@@ -5,6 +5,7 @@
 #include "ui/button3d.h"
 #include "ui/check3d.h"
 #include "ui/colors.h"
+#include "ui/control_factory.h"
 #include "ui/design_label.h"
 #include "ui/drawing_area.h"
 #include "ui/fonts.h"
@@ -16,16 +17,32 @@
 
 #include <QPalette>
 
+#include <iterator>
+
 namespace tav {
 
 using namespace ui;
 
 namespace {
 
-template <typename Control> Control* Named(Control* control, const char* name) {
-    control->setObjectName(QString::fromLatin1(name));
-    return control;
-}
+// A range box with its spin button, indexed by RangeEnd. The accessible names
+// say which end a box sets: the labels "X Range:" and "Y Range:" name a pair
+// of boxes each.
+struct RangeDesign {
+    const char* boxName;
+    const char* spinName;
+    const char* accessibleName;
+    TwipsBox box;
+    TwipsBox spin;
+};
+
+constexpr RangeDesign kRanges[] = {
+    {"xRange_from", "Spin_XFrom", "X range from", {1020, 60, 1005, 315}, {2040, 60, 195, 315}},
+    {"xRange_to", "Spin_XTo", "X range to", {2520, 60, 1005, 315}, {3540, 60, 195, 315}},
+    {"yRange_from", "Spin_YFrom", "Y range from", {1020, 420, 1005, 315}, {2040, 420, 195, 315}},
+    {"yRange_to", "Spin_YTo", "Y range to", {2520, 420, 1005, 315}, {3540, 420, 195, 315}},
+};
+static_assert(std::size(kRanges) == std::size(kRangeEnds));
 
 } // namespace
 
@@ -41,92 +58,58 @@ void GraphWindow::BuildControls() {
     QWidget* client = SetClientAreaTwips(this, 7875, 5895);
     MoveWindowTwips(this, 1080, 585);
 
-    auto* frame3D1 = Named(new Frame3D(client), "Frame3D1");
-    PlaceTwips(frame3D1, 60, 0, 7755, 5835);
-
-    gr_ = Named(new DrawingArea(frame3D1), "Gr");
-    PlaceTwips(gr_, 120, 180, 7515, 4635);
+    auto* frame3D1 = MakeControl<Frame3D>(client, "Frame3D1", {60, 0, 7755, 5835});
+    gr_ = MakeControl<DrawingArea>(
+        frame3D1, "Gr", {120, 180, 7515, 4635},
+        AccessibleText{"Graph", "The plot of y = f(x)", QAccessible::Graphic});
     gr_->SetBackColor(palette().color(QPalette::Base)); // the system window colour
-    SetAccessibleRole(gr_, QAccessible::Graphic);
-    SetAccessible(gr_, QStringLiteral("Graph"), QStringLiteral("The plot of y = f(x)"));
 
-    startBtn_ = Named(new Button3D(QStringLiteral("&START"), frame3D1), "StartBtn");
-    PlaceTwips(startBtn_, 120, 4920, 1095, 375);
+    startBtn_ = MakeButton(frame3D1, "StartBtn", {120, 4920, 1095, 375}, "&START");
     startBtn_->SetCaptionColor(kDarkBlue);
-
-    editBtn_ = Named(new Button3D(QStringLiteral("&Edit"), frame3D1), "EditBtn");
-    PlaceTwips(editBtn_, 120, 5340, 1095, 375);
+    editBtn_ = MakeButton(frame3D1, "EditBtn", {120, 5340, 1095, 375}, "&Edit");
     editBtn_->SetCaptionColor(kDarkBlue);
-
-    roughOpt_ = Named(new Check3D(QStringLiteral("&Rough Dr."), frame3D1), "RoughOpt");
-    PlaceTwips(roughOpt_, 1320, 4920, 1095, 375);
+    roughOpt_ = MakeControl<Check3D>(frame3D1, "RoughOpt", {1320, 4920, 1095, 375}, "&Rough Dr.");
     roughOpt_->setChecked(false);
-
-    clrGr_ = Named(new Button3D(QStringLiteral("&Clear"), frame3D1), "ClrGr");
-    PlaceTwips(clrGr_, 1320, 5340, 1095, 375);
-
-    auto* panel3D1 = Named(new Panel3D(frame3D1), "Panel3D1");
-    PlaceTwips(panel3D1, 2520, 4920, 3855, 795);
-    panel3D1->SetBackColor(kLightGrey);
-
-    marksOpt_ = Named(new Check3D(QStringLiteral("&Marks"), frame3D1), "MarksOpt");
-    PlaceTwips(marksOpt_, 6480, 4920, 1095, 375);
+    clrGr_ = MakeButton(frame3D1, "ClrGr", {1320, 5340, 1095, 375}, "&Clear");
+    auto* panel3D1 = MakePanel(frame3D1, "Panel3D1", {2520, 4920, 3855, 795}, kLightGrey);
+    marksOpt_ = MakeControl<Check3D>(frame3D1, "MarksOpt", {6480, 4920, 1095, 375}, "&Marks");
     marksOpt_->setChecked(true);
+    defaultBtn_ = MakeButton(frame3D1, "DefaultBtn", {6480, 5340, 1095, 375}, "&Default");
+    // The panel's controls are made after the frame's, as the design lists them.
+    BuildRanges(panel3D1);
+}
 
-    defaultBtn_ = Named(new Button3D(QStringLiteral("&Default"), frame3D1), "DefaultBtn");
-    PlaceTwips(defaultBtn_, 6480, 5340, 1095, 375);
-
-    // A range box, showing its end of the default ranges, and its spin button.
-    // Their accessible names say which end they set: the labels "X Range:"
-    // and "Y Range:" name a pair of boxes each.
+void GraphWindow::BuildRanges(Panel3D* panel3D1) {
     const RangeTexts defaults = DefaultRanges();
-    const auto addRange = [&](RangeEnd end, const char* boxName, const char* spinName,
-                              const char* accessibleName) {
+    const auto range = [&](RangeEnd end) {
         const auto i = static_cast<std::size_t>(end);
-        const QString name = QString::fromLatin1(accessibleName);
-        rangeBoxes_[i] =
-            Named(new RangeBox(QString::fromStdString(TextOf(defaults, end)), panel3D1), boxName);
-        SetAccessible(rangeBoxes_[i], name, QStringLiteral("Enter or leaving the box applies it"));
-        rangeSpins_[i] = Named(new SpinButton(panel3D1), spinName);
+        const RangeDesign& d = kRanges[i];
+        const QString name = QString::fromLatin1(d.accessibleName);
+        rangeBoxes_[i] = MakeControl<RangeBox>(
+            panel3D1, d.boxName, d.box, AccessibleText{name, "Enter or leaving the box applies it"},
+            QString::fromStdString(TextOf(defaults, end)));
+        rangeSpins_[i] = MakeControl<SpinButton>(
+            panel3D1, d.spinName, d.spin,
+            AccessibleText{"Step " + name, "The upper arrow adds 1, the lower one takes 1"});
         // The design's tab order has no place for the spin buttons: they act
         // on the mouse only.
         rangeSpins_[i]->setFocusPolicy(Qt::NoFocus);
-        SetAccessible(rangeSpins_[i], QStringLiteral("Step ") + name,
-                      QStringLiteral("The upper arrow adds 1, the lower one takes 1"));
     };
 
-    auto* label1 = Named(new DesignLabel(QStringLiteral("X Range:"), panel3D1), "Label1");
-    PlaceTwips(label1, 120, 120, 810, 195);
-
-    addRange(RangeEnd::XFrom, "xRange_from", "Spin_XFrom", "X range from");
-    PlaceTwips(BoxOf(RangeEnd::XFrom), 1020, 60, 1005, 315);
-    PlaceTwips(SpinOf(RangeEnd::XFrom), 2040, 60, 195, 315);
-
+    MakeControl<DesignLabel>(panel3D1, "Label1", {120, 120, 810, 195}, "X Range:");
+    range(RangeEnd::XFrom);
+    // Label3 is a control array, Label3(0) and Label3(1), made together.
     const QFont tilde = DesignFont(QStringLiteral("MS Sans Serif"), 13.5, false);
-    DesignLabel* label3[2];
+    const TwipsBox tildes[] = {{2280, 120, 165, 195}, {2280, 480, 165, 195}};
     for (int i = 0; i < 2; ++i) {
-        label3[i] = Named(new DesignLabel(QStringLiteral("~"), panel3D1), "Label3");
-        label3[i]->setProperty("index", i); // a control array: Label3(0), Label3(1)
-        label3[i]->setFont(tilde);
+        auto* label3 = MakeControl<DesignLabel>(panel3D1, "Label3", tildes[i], "~");
+        label3->setProperty("index", i);
+        label3->setFont(tilde);
     }
-    PlaceTwips(label3[0], 2280, 120, 165, 195);
-
-    addRange(RangeEnd::XTo, "xRange_to", "Spin_XTo", "X range to");
-    PlaceTwips(BoxOf(RangeEnd::XTo), 2520, 60, 1005, 315);
-    PlaceTwips(SpinOf(RangeEnd::XTo), 3540, 60, 195, 315);
-
-    auto* label2 = Named(new DesignLabel(QStringLiteral("Y Range:"), panel3D1), "Label2");
-    PlaceTwips(label2, 120, 480, 810, 195);
-
-    addRange(RangeEnd::YFrom, "yRange_from", "Spin_YFrom", "Y range from");
-    PlaceTwips(BoxOf(RangeEnd::YFrom), 1020, 420, 1005, 315);
-    PlaceTwips(SpinOf(RangeEnd::YFrom), 2040, 420, 195, 315);
-
-    PlaceTwips(label3[1], 2280, 480, 165, 195);
-
-    addRange(RangeEnd::YTo, "yRange_to", "Spin_YTo", "Y range to");
-    PlaceTwips(BoxOf(RangeEnd::YTo), 2520, 420, 1005, 315);
-    PlaceTwips(SpinOf(RangeEnd::YTo), 3540, 420, 195, 315);
+    range(RangeEnd::XTo);
+    MakeControl<DesignLabel>(panel3D1, "Label2", {120, 480, 810, 195}, "Y Range:");
+    range(RangeEnd::YFrom);
+    range(RangeEnd::YTo);
 }
 
 void GraphWindow::SetTabOrder() {

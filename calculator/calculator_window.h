@@ -24,6 +24,7 @@
 class QMenu;
 
 namespace tav::ui {
+struct TwipsBox;
 class Announcer;
 class Button3D;
 class DesignLabel;
@@ -75,13 +76,14 @@ private:
     void BuildKeyHelpLabels();
     void BuildMenus();
     void BuildAnswerMenu();
-    ui::Button3D* Key(QWidget* parent, const QString& name, const QString& caption, double left,
-                      double top, double width, double height);
-    ui::Button3D* EntryKey(QWidget* parent, int index, const QString& caption, double left,
-                           double top, double width, double height);
-    ui::Button3D* CommandKey(QWidget* parent, const QString& name, KeyCommand command,
-                             const QString& caption, double left, double top, double width,
-                             double height);
+    // A key of the design, named for a screen reader as key_access.h says.
+    ui::Button3D* Key(QWidget* parent, const QString& name, const ui::TwipsBox& box,
+                      const QString& caption);
+    // "EntryKey(index)", which inserts its key text.
+    ui::Button3D* EntryKey(QWidget* parent, int index, const ui::TwipsBox& box,
+                           const QString& caption);
+    ui::Button3D* CommandKey(QWidget* parent, const QString& name, const ui::TwipsBox& box,
+                             const QString& caption, KeyCommand command);
 
     // Keys and actions (calculator_keys.cpp).
     void OnKeyDown(const QKeyEvent& event);

@@ -49,11 +49,7 @@ std::string Cp437FromUtf8(std::string_view utf8) {
 }
 
 std::string Cp437ToUtf8(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text)
-        AppendUtf8(out, Cp437ToUnicode(static_cast<unsigned char>(c)));
-    return out;
+    return SingleBytesToUtf8(text, Cp437ToUnicode);
 }
 
 } // namespace tav

@@ -33,4 +33,14 @@ std::u32string Utf8ToCodePoints(std::string_view text);
 // no character has, is written as U+FFFD.
 void AppendUtf8(std::string& out, char32_t c);
 
+// A text of a single-byte character set in UTF-8: each byte is the character
+// that charOf(byte) gives.
+template <typename CharOf> std::string SingleBytesToUtf8(std::string_view bytes, CharOf charOf) {
+    std::string out;
+    out.reserve(bytes.size());
+    for (const char c : bytes)
+        AppendUtf8(out, charOf(static_cast<unsigned char>(c)));
+    return out;
+}
+
 } // namespace tav

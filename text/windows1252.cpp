@@ -41,11 +41,7 @@ std::u32string Windows1252ToUnicode(std::string_view bytes) {
 }
 
 std::string Windows1252ToUtf8(std::string_view bytes) {
-    std::string out;
-    out.reserve(bytes.size());
-    for (char c : bytes)
-        AppendUtf8(out, Windows1252Char(static_cast<unsigned char>(c)));
-    return out;
+    return SingleBytesToUtf8(bytes, Windows1252Char);
 }
 
 } // namespace tav

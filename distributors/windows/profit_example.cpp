@@ -46,6 +46,81 @@ void DrawTree(QWidget* tree) {
                      ui::kBlack, true);
 }
 
+// The labels of the example, in the window font or the levels' font.
+enum class TextFont { Window, Level };
+
+struct Text {
+    const char* name;
+    ui::TwipsBox box;
+    const char* caption;
+    QColor fore;
+    TextFont font;
+};
+
+// The example and its levels, on the left of the tree.
+constexpr Text kLevels[] = {
+    {"Label",
+     {300, 600, 8295, 675},
+     "If only 3 other distributers take your copy with your name at position #10. And each "
+     "one gives his copy, which will have your name at position #9, to other 3 "
+     "distributers. And each one of them, gives it to other 3, .... and so on. Then:",
+     ui::kBlack,
+     TextFont::Window},
+    {"Level(0)", {300, 1320, 1395, 255}, "  - You:", ui::kDarkBlue, TextFont::Level},
+    {"Level(1)",
+     {300, 1680, 2595, 435},
+     "1- Other 3 distributers take your copy:",
+     ui::kDarkBlue,
+     TextFont::Level},
+    {"Level(2)",
+     {300, 2160, 2595, 435},
+     "2- Other 3^2=9 distributers take their copy:",
+     ui::kDarkBlue,
+     TextFont::Level},
+    {"Level(3)",
+     {300, 2640, 2595, 435},
+     "3- Other 3^3=27 distributers take their copy:",
+     ui::kDarkBlue,
+     TextFont::Level},
+    {"Level(4)",
+     {300, 3600, 2595, 675},
+     "10- Other 3^10=59,049 persons get a copy with your name listed at position #1 !",
+     ui::kDarkBlue,
+     TextFont::Level},
+};
+
+// What it comes to, under the tree.
+constexpr Text kSums[] = {
+    {"Label1(0)",
+     {300, 4380, 8415, 435},
+     "In fact, many more than 59,049 persons get a copy with your name at position #1, "
+     "because that copy stays available to anybody who takes it from the places where it "
+     "was spread.",
+     ui::kBlack,
+     TextFont::Window},
+    {"Label1(1)",
+     {300, 4920, 8415, 255},
+     "So, if each of these 59,049 persons sends you only $1 as your commision,",
+     ui::kBlack,
+     TextFont::Window},
+    {"Label1(2)",
+     {360, 5280, 8415, 255},
+     "you will receive more than $59,049 !",
+     ui::kBlack,
+     TextFont::Window},
+    {"Label1(3)",
+     {300, 5580, 8475, 255},
+     "And all that for entering your name once and spreading your copy.",
+     ui::kBlack,
+     TextFont::Window},
+    {"Label1(4)",
+     {300, 5940, 6435, 615},
+     "  NOTE:  This is Just an Example. You shouldn't expect the same result. May be less "
+     "and may be more ! But remember, The Wider You Spread, The More Money You Gain.",
+     ui::kDarkRed,
+     TextFont::Window},
+};
+
 } // namespace
 
 ProfitExample::ProfitExample(QWidget* parent)
@@ -62,49 +137,11 @@ ProfitExample::ProfitExample(QWidget* parent)
 
     const QFont windowFont = WindowFont();
     const QFont levelFont = ui::DesignFont(QStringLiteral("MS Sans Serif"), 8.25);
-    struct Text {
-        const char* name;
-        ui::TwipsBox box;
-        const char* caption;
-        QColor fore;
-        const QFont* font;
-    };
     const auto write = [&](const Text& t) {
         ui::MakeLabel(panel, QString::fromLatin1(t.name), t.box, QString::fromLatin1(t.caption),
-                      t.fore, ui::kWhite, t.font);
+                      t.fore, ui::kWhite, t.font == TextFont::Window ? &windowFont : &levelFont);
     };
-    // The example and its levels, on the left of the tree.
-    const Text levels[] = {
-        {"Label",
-         {300, 600, 8295, 675},
-         "If only 3 other distributers take your copy with your name at position #10. And each "
-         "one gives his copy, which will have your name at position #9, to other 3 "
-         "distributers. And each one of them, gives it to other 3, .... and so on. Then:",
-         ui::kBlack,
-         &windowFont},
-        {"Level(0)", {300, 1320, 1395, 255}, "  - You:", ui::kDarkBlue, &levelFont},
-        {"Level(1)",
-         {300, 1680, 2595, 435},
-         "1- Other 3 distributers take your copy:",
-         ui::kDarkBlue,
-         &levelFont},
-        {"Level(2)",
-         {300, 2160, 2595, 435},
-         "2- Other 3^2=9 distributers take their copy:",
-         ui::kDarkBlue,
-         &levelFont},
-        {"Level(3)",
-         {300, 2640, 2595, 435},
-         "3- Other 3^3=27 distributers take their copy:",
-         ui::kDarkBlue,
-         &levelFont},
-        {"Level(4)",
-         {300, 3600, 2595, 675},
-         "10- Other 3^10=59,049 persons get a copy with your name listed at position #1 !",
-         ui::kDarkBlue,
-         &levelFont},
-    };
-    for (const Text& t : levels)
+    for (const Text& t : kLevels)
         write(t);
     // The levels left out between 3 and 10.
     ui::MakeLine(panel, QStringLiteral("Line3(3)"), {1140, 3060, 1140, 3540}, ui::kBlack, true);
@@ -112,38 +149,7 @@ ProfitExample::ProfitExample(QWidget* parent)
     DrawTree(
         ui::MakePicture(panel, QStringLiteral("Picture1"), {3060, 1320, 5535, 2475}, ui::kWhite));
 
-    // What it comes to, under the tree.
-    const Text sums[] = {
-        {"Label1(0)",
-         {300, 4380, 8415, 435},
-         "In fact, many more than 59,049 persons get a copy with your name at position #1, "
-         "because that copy stays available to anybody who takes it from the places where it "
-         "was spread.",
-         ui::kBlack,
-         &windowFont},
-        {"Label1(1)",
-         {300, 4920, 8415, 255},
-         "So, if each of these 59,049 persons sends you only $1 as your commision,",
-         ui::kBlack,
-         &windowFont},
-        {"Label1(2)",
-         {360, 5280, 8415, 255},
-         "you will receive more than $59,049 !",
-         ui::kBlack,
-         &windowFont},
-        {"Label1(3)",
-         {300, 5580, 8475, 255},
-         "And all that for entering your name once and spreading your copy.",
-         ui::kBlack,
-         &windowFont},
-        {"Label1(4)",
-         {300, 5940, 6435, 615},
-         "  NOTE:  This is Just an Example. You shouldn't expect the same result. May be less "
-         "and may be more ! But remember, The Wider You Spread, The More Money You Gain.",
-         ui::kDarkRed,
-         &windowFont},
-    };
-    for (const Text& t : sums)
+    for (const Text& t : kSums)
         write(t);
 
     ui::Button3D* ok = ui::MakeButton(panel, QStringLiteral("OKBotton"), {6900, 5940, 1875, 435},

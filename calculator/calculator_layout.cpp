@@ -239,17 +239,24 @@ void CalculatorWindow::BuildKeypad() {
         double left, top;
         Face face;
     };
+    // clang-format off
     const Pad keys[] = {
-        {11, "7", 180, 180, Face::Window},        {10, "8", 720, 180, Face::Window},
-        {9, "9", 1260, 180, Face::Window},        {21, "(", 1860, 180, Face::Terminal},
-        {22, ")", 2400, 180, Face::Terminal},     {6, "4", 180, 660, Face::Window},
-        {7, "5", 720, 660, Face::Window},         {12, "6", 1260, 660, Face::Window},
-        {16, "*", 1860, 660, Face::Terminal},     {15, "/", 2400, 660, Face::Terminal},
-        {1, "1", 180, 1140, Face::Window},        {2, "2", 720, 1140, Face::Window},
-        {5, "3", 1260, 1140, Face::Window},       {13, "+", 1860, 1140, Face::Terminal},
-        {17, "-", 2400, 1140, Face::Terminal},    {0, "0", 180, 1620, Face::Window},
-        {8, kMiddleDot, 720, 1620, Face::System}, {14, "E", 1260, 1620, Face::Window},
+        {11, "7", 180, 180, Face::Window},  {10, "8", 720, 180, Face::Window},
+        {9, "9", 1260, 180, Face::Window},  {21, "(", 1860, 180, Face::Terminal},
+        {22, ")", 2400, 180, Face::Terminal},
+
+        {6, "4", 180, 660, Face::Window},   {7, "5", 720, 660, Face::Window},
+        {12, "6", 1260, 660, Face::Window}, {16, "*", 1860, 660, Face::Terminal},
+        {15, "/", 2400, 660, Face::Terminal},
+
+        {1, "1", 180, 1140, Face::Window},  {2, "2", 720, 1140, Face::Window},
+        {5, "3", 1260, 1140, Face::Window}, {13, "+", 1860, 1140, Face::Terminal},
+        {17, "-", 2400, 1140, Face::Terminal},
+
+        {0, "0", 180, 1620, Face::Window},  {8, kMiddleDot, 720, 1620, Face::System},
+        {14, "E", 1260, 1620, Face::Window},
     };
+    // clang-format on
     for (const Pad& k : keys) {
         Button3D* key = EntryKey(p, k.index, {k.left, k.top, 495, 435}, k.caption);
         if (k.face == Face::Terminal) key->setFont(Terminal());

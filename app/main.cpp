@@ -1,6 +1,7 @@
 // Tav Calc: the scientific calculator's program.
-#include "runtime_folder.h"
-#include "start_up.h"
+#include "app/runtime_folder.h"
+#include "calculator/start_up.h"
+#include "calculator/working_folder_lock.h"
 #include "ui/app_style.h"
 #include "ui/fonts.h"
 #include "ui/single_instance.h"
@@ -29,6 +30,6 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(icon);
 
     // Held for the whole run: while it lives, another start is refused.
-    tav::ui::SingleInstanceGuard guard;
+    tav::ui::SingleInstanceGuard guard(QStringLiteral("tavcalc"), tav::WorkingFolderLock());
     return tav::StartUp(guard);
 }

@@ -1,4 +1,4 @@
-#include "runtime_folder.h"
+#include "app/runtime_folder.h"
 
 #include <cerrno>
 #include <cstdlib>

@@ -4,6 +4,7 @@
 #include "ui/accessibility.h"
 #include "ui/button3d.h"
 #include "ui/colors.h"
+#include "ui/control_factory.h"
 #include "ui/design_label.h"
 #include "ui/fonts.h"
 #include "ui/modal.h"
@@ -31,13 +32,6 @@ const char* const kWarrantyText =
     "be liable for any damages arising out of the use of, or the inability to use, "
     "this program.";
 
-QWidget* LightGreyArea(const char* name, QWidget* parent) {
-    auto* area = new QWidget(parent);
-    area->setObjectName(QLatin1String(name));
-    ui::FillBackground(area, ui::kLightGrey);
-    return area;
-}
-
 QPointer<AboutWindow>& Kept() {
     static QPointer<AboutWindow> kept;
     return kept;
@@ -54,53 +48,46 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent) {
     QWidget* client = SetClientAreaTwips(this, 6855, 6315);
     MoveWindowTwips(this, 1575, 555);
 
-    auto* panel = new Panel3D(client);
-    panel->setObjectName(QStringLiteral("AboutPanel"));
-    PlaceTwips(panel, 0, 0, 6855, 6315);
-    panel->SetBackColor(kLightGrey);
-
-    auto* title = new Panel3D(panel);
-    title->setObjectName(QStringLiteral("TitlePanel"));
-    PlaceTwips(title, 240, 240, 6375, 795);
+    auto* panel = MakePanel(client, QStringLiteral("AboutPanel"), {0, 0, 6855, 6315}, kLightGrey);
+    auto* title = MakeControl<Panel3D>(panel, QStringLiteral("TitlePanel"), {240, 240, 6375, 795});
     title->SetCaption(QStringLiteral("Tav Calculator"));
     title->setFont(DesignFont(QStringLiteral("Times New Roman"), 28.5, true));
     title->SetCaptionColor(VbColor(0x00808000));
+    MakeControl<ShapeRect>(panel, QStringLiteral("VersionFrame"), {300, 1140, 6255, 795})
+        ->SetRounded(true);
+    MakeControl<DesignLabel>(panel, QStringLiteral("VersionCaption"), {1800, 1200, 1395, 255},
+                             QStringLiteral("Version:"))
+        ->setFont(DesignFont(QStringLiteral("Times New Roman"), 12, true, true));
+    MakeControl<DesignLabel>(panel, QStringLiteral("Version"), {3360, 1200, 810, 300},
+                             QStringLiteral("2.0 OE"))
+        ->setFont(DesignFont(QStringLiteral("MS Sans Serif"), 12, true));
+    BuildText(MakeControl<Panel3D>(panel, QStringLiteral("TextPanel"), {240, 2820, 6375, 2775}));
 
-    auto* versionFrame = new ShapeRect(panel);
-    versionFrame->setObjectName(QStringLiteral("VersionFrame"));
-    PlaceTwips(versionFrame, 300, 1140, 6255, 795);
-    versionFrame->SetRounded(true);
+    auto* ok =
+        MakeButton(panel, QStringLiteral("OkBtn"), {4380, 5700, 2055, 375}, QStringLiteral("&Ok"));
+    connect(ok, &QPushButton::clicked, this, &QWidget::hide);
+    // Enter closes the box, as in every about box, while the arrow and page
+    // keys scroll the text.
+    ok->setDefault(true);
 
-    auto* versionCaption = new DesignLabel(QStringLiteral("Version:"), panel);
-    versionCaption->setObjectName(QStringLiteral("VersionCaption"));
-    PlaceTwips(versionCaption, 1800, 1200, 1395, 255);
-    versionCaption->setFont(DesignFont(QStringLiteral("Times New Roman"), 12, true, true));
+    scroll_->setFocus();
+}
 
-    auto* version = new DesignLabel(QStringLiteral("2.0 OE"), panel);
-    version->setObjectName(QStringLiteral("Version"));
-    PlaceTwips(version, 3360, 1200, 810, 300);
-    version->setFont(DesignFont(QStringLiteral("MS Sans Serif"), 12, true));
-
-    auto* textPanel = new Panel3D(panel);
-    textPanel->setObjectName(QStringLiteral("TextPanel"));
-    PlaceTwips(textPanel, 240, 2820, 6375, 2775);
-
+void AboutWindow::BuildText(QWidget* textPanel) {
+    using namespace ui;
     // Children are clipped to their parent: SheetWindow shows a part of Sheet.
-    QWidget* sheetWindow = LightGreyArea("SheetWindow", textPanel);
-    PlaceTwips(sheetWindow, 60, 60, 6015, 2655);
-    sheet_ = LightGreyArea("Sheet", sheetWindow);
-    PlaceTwips(sheet_, 0, 0, 6015, 5415);
+    QWidget* sheetWindow =
+        MakePicture(textPanel, QStringLiteral("SheetWindow"), {60, 60, 6015, 2655}, kLightGrey);
+    sheet_ = MakePicture(sheetWindow, QStringLiteral("Sheet"), {0, 0, 6015, 5415}, kLightGrey);
+    MakeControl<DesignLabel>(sheet_, QStringLiteral("Warranty"), {60, 1080, 5835, 1575},
+                             QString::fromLatin1(kWarrantyText));
+    MakeControl<DesignLabel>(sheet_, QStringLiteral("ThankYou"), {60, 4980, 1515, 195},
+                             QStringLiteral("Thank You"));
 
-    auto* warranty = new DesignLabel(QString::fromLatin1(kWarrantyText), sheet_);
-    warranty->setObjectName(QStringLiteral("Warranty"));
-    PlaceTwips(warranty, 60, 1080, 5835, 1575);
-    auto* thanks = new DesignLabel(QStringLiteral("Thank You"), sheet_);
-    thanks->setObjectName(QStringLiteral("ThankYou"));
-    PlaceTwips(thanks, 60, 4980, 1515, 195);
-
-    scroll_ = new QScrollBar(Qt::Vertical, textPanel);
-    scroll_->setObjectName(QStringLiteral("Scroll"));
-    PlaceTwips(scroll_, 6060, 60, 255, 2655);
+    scroll_ = MakeControl<QScrollBar>(textPanel, QStringLiteral("Scroll"), {6060, 60, 255, 2655},
+                                      AccessibleText{QStringLiteral("Scroll the about text"),
+                                                     QStringLiteral("Arrow and page keys")},
+                                      Qt::Vertical);
     scroll_->setRange(0, kScrollMax);
     scroll_->setSingleStep(kScrollArrowStep);
     scroll_->setPageStep(kScrollPageStep);
@@ -110,19 +97,7 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent) {
     // The sheet hands the focus on to Scroll as soon as it has it.
     sheet_->setFocusPolicy(Qt::ClickFocus);
     sheet_->setFocusProxy(scroll_);
-    ui::SetAccessible(sheet_, QStringLiteral("About text"));
-    ui::SetAccessible(scroll_, QStringLiteral("Scroll the about text"),
-                      QStringLiteral("Arrow and page keys"));
-
-    auto* ok = new Button3D(QStringLiteral("&Ok"), panel);
-    ok->setObjectName(QStringLiteral("OkBtn"));
-    PlaceTwips(ok, 4380, 5700, 2055, 375);
-    connect(ok, &QPushButton::clicked, this, &QWidget::hide);
-    // Enter closes the box, as in every about box, while the arrow and page
-    // keys scroll the text.
-    ok->setDefault(true);
-
-    scroll_->setFocus();
+    SetAccessible(sheet_, QStringLiteral("About text"));
 }
 
 void AboutWindow::ScrollSheet(int value) {

@@ -32,6 +32,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The text panel: the sheet that Scroll moves behind its window.
+    void BuildText(QWidget* textPanel);
     void ScrollSheet(int value);
 
     QScrollBar* scroll_ = nullptr;

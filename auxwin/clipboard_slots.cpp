@@ -1,6 +1,7 @@
 #include "auxwin/clipboard_slots.h"
 
 #include "auxwin/program_end.h"
+#include "ui/control_factory.h"
 #include "ui/design_label.h"
 
 #include <QPointer>
@@ -31,10 +32,8 @@ QWidget* CalcClipBoard() {
     if (!holder) {
         holder = new QWidget;
         holder->setObjectName(QStringLiteral("CalcClipBoard"));
-        for (int n = 1; n <= kClipSlots; ++n) {
-            auto* item = new ui::DesignLabel(holder);
-            item->setObjectName(ItemName(n));
-        }
+        for (int n = 1; n <= kClipSlots; ++n)
+            ui::MakeNamed<ui::DesignLabel>(holder, ItemName(n));
         DeleteAtProgramEnd(holder);
     }
     return holder;

@@ -1,6 +1,7 @@
 #include "auxwin/display_fonts.h"
 
 #include "auxwin/program_end.h"
+#include "ui/control_factory.h"
 #include "ui/design_label.h"
 #include "ui/fonts.h"
 
@@ -12,9 +13,8 @@ namespace {
 
 // The labels' captions say which font each one holds; nothing reads them.
 void AddFontLabel(QWidget* holder, const char* name, const QString& caption, const QString& font) {
-    auto* label = new ui::DesignLabel(caption, holder);
-    label->setObjectName(QLatin1String(name));
-    label->setFont(ui::DesignFont(font, 8.25, true));
+    ui::MakeNamed<ui::DesignLabel>(holder, QLatin1String(name), caption)
+        ->setFont(ui::DesignFont(font, 8.25, true));
 }
 
 void TakeFont(QWidget* display, const char* labelName) {

@@ -1,14 +1,15 @@
 #include "auxwin/examples_window.h"
 
-#include "cp437.h"
-#include "engine.h"
+#include "engine/engine.h"
 #include "ui/button3d.h"
 #include "ui/colors.h"
+#include "ui/control_factory.h"
 #include "ui/design_label.h"
 #include "ui/fonts.h"
 #include "ui/line_shape.h"
 #include "ui/modal.h"
 #include "ui/shape_rect.h"
+#include "ui/text_bridge.h"
 #include "ui/twips.h"
 
 #include <string>
@@ -40,10 +41,6 @@ const ExampleRow kRows[] = {
     {" (10^2)^3", "1000000."},
 };
 
-QString FromCp437(const std::string& text) {
-    return QString::fromStdString(Cp437ToUtf8(text));
-}
-
 } // namespace
 
 ExamplesWindow::ExamplesWindow(QWidget* parent) : QDialog(parent) {
@@ -58,40 +55,30 @@ ExamplesWindow::ExamplesWindow(QWidget* parent) : QDialog(parent) {
     QWidget* client = SetClientAreaTwips(this, 8355, 5775);
     MoveWindowTwips(this, 810, 1095);
 
-    auto* outline = new ShapeRect(client);
-    outline->setObjectName(QStringLiteral("Outline"));
-    PlaceTwips(outline, 0, 0, 8355, 5775);
-
-    auto* expressions = new DesignLabel(QStringLiteral("Expressions:"), client);
-    expressions->setObjectName(QStringLiteral("ExpressionsHeading"));
-    PlaceTwips(expressions, 180, 180, 1875, 255);
-    auto* results = new DesignLabel(QStringLiteral("Results:"), client);
-    results->setObjectName(QStringLiteral("ResultsHeading"));
-    PlaceTwips(results, 4980, 180, 1695, 255);
-
-    auto* rule = new LineShape(client);
-    rule->setObjectName(QStringLiteral("HeadingRule"));
-    rule->SetTwips(60, 480, 8280, 480);
+    MakeControl<ShapeRect>(client, QStringLiteral("Outline"), {0, 0, 8355, 5775});
+    MakeControl<DesignLabel>(client, QStringLiteral("ExpressionsHeading"), {180, 180, 1875, 255},
+                             QStringLiteral("Expressions:"));
+    MakeControl<DesignLabel>(client, QStringLiteral("ResultsHeading"), {4980, 180, 1695, 255},
+                             QStringLiteral("Results:"));
+    MakeLine(client, QStringLiteral("HeadingRule"), {60, 480, 8280, 480}, kBlack);
 
     const QFont terminal = DesignFont(QStringLiteral("Terminal"), 9);
     int k = 0;
     for (const ExampleRow& row : kRows) {
         const double top = 600 + 360 * k;
-        auto* expression = new DesignLabel(FromCp437(row.expression), client);
-        expression->setObjectName(QStringLiteral("Expression(%1)").arg(k));
+        auto* expression =
+            MakeControl<DesignLabel>(client, QStringLiteral("Expression(%1)").arg(k),
+                                     {180, top, 4575, 255}, FromCp437(row.expression));
         expression->setFont(terminal);
         expression->SetHorizontalAlignment(Qt::AlignRight);
-        PlaceTwips(expression, 180, top, 4575, 255);
-        auto* result = new DesignLabel(QString::fromLatin1(row.result), client);
-        result->setObjectName(QStringLiteral("Result(%1)").arg(k));
-        result->setFont(terminal);
-        PlaceTwips(result, 5040, top, 3135, 195);
+        MakeControl<DesignLabel>(client, QStringLiteral("Result(%1)").arg(k),
+                                 {5040, top, 3135, 195}, QString::fromLatin1(row.result))
+            ->setFont(terminal);
         ++k;
     }
 
-    auto* close = new Button3D(QStringLiteral("&Close"), client);
-    close->setObjectName(QStringLiteral("CloseBtn"));
-    PlaceTwips(close, 3480, 5280, 1875, 375);
+    auto* close = MakeButton(client, QStringLiteral("CloseBtn"), {3480, 5280, 1875, 375},
+                             QStringLiteral("&Close"));
     connect(close, &QPushButton::clicked, this, &QWidget::close);
 }
 

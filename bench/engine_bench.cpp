@@ -4,8 +4,8 @@
 //   text afresh and computes its value;
 // - muparser parsing afresh for every evaluation (SetExpr, then Eval): the fair
 //   peer, because the graph plotter reads the text anew for every sample.
-#include "alloc_counter.h"
-#include "engine.h"
+#include "bench/alloc_counter.h"
+#include "engine/engine.h"
 
 #include <benchmark/benchmark.h>
 #include <cmath>

@@ -5,7 +5,7 @@
 // image each time). The plot is also split into its evaluation (the samples
 // without drawing) and its drawing (the points and refreshes without
 // evaluation). Runs offscreen unless QT_QPA_PLATFORM says otherwise.
-#include "engine.h"
+#include "engine/engine.h"
 #include "graph/plotting.h"
 #include "ui/app_style.h"
 #include "ui/drawing_area.h"

@@ -1,4 +1,4 @@
-#include "answer_display.h"
+#include "calculator/answer_display.h"
 
 #include "ui/text_fit.h"
 

@@ -1,6 +1,6 @@
-#include "app_state.h"
+#include "calculator/app_state.h"
 
-#include "engine.h"
+#include "engine/engine.h"
 
 namespace tav {
 

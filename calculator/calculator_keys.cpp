@@ -1,26 +1,18 @@
 // What the keys do: the keyboard map's actions and the key buttons' clicks.
-#include "app_state.h"
 #include "auxwin/clipboard_slots.h"
-#include "calculator_window.h"
-#include "cp437.h"
-#include "entry_box.h"
-#include "entry_keys.h"
-#include "number_text.h"
+#include "calculator/app_state.h"
+#include "calculator/calculator_window.h"
+#include "calculator/entry/entry_keys.h"
+#include "calculator/entry_box.h"
+#include "engine/number_text.h"
 #include "ui/beep.h"
 #include "ui/design_label.h"
+#include "ui/text_bridge.h"
 #include "ui/virtual_keys.h"
 
 #include <QKeyEvent>
 
 namespace tav {
-
-namespace {
-
-QString ToShown(std::string_view cp437) {
-    return QString::fromStdString(Cp437ToUtf8(cp437));
-}
-
-} // namespace
 
 void CalculatorWindow::OnKeyDown(const QKeyEvent& event) {
     Run(MapKey(ui::VirtualKeyOf(event), SharedState().Mode));
@@ -54,7 +46,7 @@ void CalculatorWindow::Run(const KeyAction& action) {
     case KeyCommand::ClipStore: ClipStore(action.arg, ans_->text()); break;
     case KeyCommand::ClipFetch:
         // A slot's text goes in as one token, whatever it holds.
-        InsertAtCaret(Cp437FromUtf8(ClipFetch(action.arg).toStdString()));
+        InsertAtCaret(ui::ToCp437(ClipFetch(action.arg)));
         break;
     }
     ShowEntry();
@@ -77,7 +69,7 @@ void CalculatorWindow::ToggleModifier(ui::DesignLabel* flag, ui::DesignLabel* ot
 }
 
 void CalculatorWindow::ShowEntry() {
-    const QString shown = ToShown(tokens_.text());
+    const QString shown = ui::FromCp437(tokens_.text());
     if (expr_->text() != shown) expr_->setText(shown);
     expr_->setCursorPosition(tokens_.caret()); // also clears a selection
     expr_->setFocus(Qt::OtherFocusReason);
@@ -85,7 +77,7 @@ void CalculatorWindow::ShowEntry() {
 
 void CalculatorWindow::RestoreEntry() {
     // Something other than a token changed the text: put the tokens back.
-    const QString shown = ToShown(tokens_.text());
+    const QString shown = ui::FromCp437(tokens_.text());
     if (expr_->text() == shown) return;
     expr_->setText(shown);
     expr_->setCursorPosition(tokens_.caret());

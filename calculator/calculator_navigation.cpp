@@ -1,55 +1,18 @@
-// The mode keys, the menus, the about button, the other windows reached from
-// the calculator, and the answer display's copy menu.
-#include "app_state.h"
+// The menus, the about button, the other windows reached from the
+// calculator, and the answer display's copy menu.
 #include "auxwin/about_window.h"
 #include "auxwin/examples_window.h"
-#include "calculator_window.h"
-#include "distributors/windows/scheme_windows.h"
-#include "engine.h"
-#include "entry_box.h"
-#include "graph/graph_window.h"
-#include "ui/button3d.h"
+#include "calculator/calculator_window.h"
+#include "calculator/entry_box.h"
+#include "distributors/windows/show_reg_describe.h"
+#include "graph/show_graph_window.h"
 #include "ui/design_label.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QKeySequence>
 #include <QMenu>
 
 namespace tav {
-
-void CalculatorWindow::DegModeClicked() {
-    SetAngleMode(kDegrees);
-    expr_->setFocus(Qt::OtherFocusReason);
-}
-
-void CalculatorWindow::RadModeClicked() {
-    SetAngleMode(kRadians);
-    expr_->setFocus(Qt::OtherFocusReason);
-}
-
-void CalculatorWindow::CalcModeClicked() {
-    // Also in calculation mode: the whole switch runs again.
-    SetMode(kCalculationMode);
-    tokens_.ClearEntry();
-    ShowEntry();
-}
-
-void CalculatorWindow::GraphModeClicked() {
-    SetMode(kGraphMode);
-    tokens_.ClearEntry();
-    ShowEntry();
-}
-
-void CalculatorWindow::UpdateAccessKeys() {
-    // In graph mode "&GRAPH" and "&Graph Scr" both show G. Two buttons with
-    // one access key only take the focus in turn; Alt+G is to open the graph
-    // window there, so the mode key gives its G up until calculation mode.
-    if (SharedState().Mode == kGraphMode)
-        graphMode_->setShortcut(QKeySequence());
-    else
-        graphMode_->setShortcut(QKeySequence::mnemonic(graphMode_->text()));
-}
 
 void CalculatorWindow::ReturnFromModal() {
     // The window that opened the modal one takes the keyboard again, with the

@@ -1,8 +1,8 @@
-#include "calculator_window.h"
+#include "calculator/calculator_window.h"
 
-#include "engine.h"
-#include "entry_box.h"
-#include "key_preview.h"
+#include "calculator/entry_box.h"
+#include "calculator/key_preview.h"
+#include "engine/engine.h"
 #include "ui/message_box.h"
 #include "ui/twips.h"
 

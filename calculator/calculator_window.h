@@ -15,15 +15,16 @@
 //   the expression and writes its outcome back through CalculatorLink.
 #pragma once
 
+#include "calculator/entry/key_map.h"
+#include "calculator/entry/token_list.h"
 #include "graph/calculator_link.h"
-#include "key_map.h"
-#include "token_list.h"
 
 #include <QMainWindow>
 
 class QMenu;
 
 namespace tav::ui {
+struct TwipsBox;
 class Announcer;
 class Button3D;
 class DesignLabel;
@@ -40,10 +41,13 @@ public:
     explicit CalculatorWindow(QWidget* parent = nullptr);
     ~CalculatorWindow() override;
 
-    // Evaluates the text of expr and shows the answer or the error (Run then
-    // gives expr the focus, as after every action).
+    // Evaluation (calculator_evaluation.cpp): evaluates the text of expr and
+    // shows the answer or the error (Run then gives expr the focus, as after
+    // every action).
     void EvaluateEntry();
-    // 1 calculation mode, 2 graph mode; any other value changes nothing.
+
+    // The mode switches (calculator_modes.cpp). 1 calculation mode, 2 graph
+    // mode; any other value changes nothing.
     void SetMode(int mode);
     // 1 degrees, 2 radians; any other value changes nothing.
     void SetAngleMode(int angleMode);
@@ -52,11 +56,12 @@ public:
     double LastAnswer() const { return lastAnswer_; }
     const TokenList& Tokens() const { return tokens_; }
 
-    // The place of expr as it is laid out now, in twips.
+    // The place of expr as it is laid out now, in twips (calculator_window.cpp).
     float EntryWidthTwips() const;
     float EntryLeftTwips() const;
 
-    // CalculatorLink, for the graph window.
+    // CalculatorLink, for the graph window: the text in calculator_keys.cpp,
+    // the outcome in calculator_display.cpp.
     std::string ExpressionText() const override;
     void ShowPlotError(std::string_view message, int errPos) override;
     void ClearDisplay() override;
@@ -71,13 +76,14 @@ private:
     void BuildKeyHelpLabels();
     void BuildMenus();
     void BuildAnswerMenu();
-    ui::Button3D* Key(QWidget* parent, const QString& name, const QString& caption, double left,
-                      double top, double width, double height);
-    ui::Button3D* EntryKey(QWidget* parent, int index, const QString& caption, double left,
-                           double top, double width, double height);
-    ui::Button3D* CommandKey(QWidget* parent, const QString& name, KeyCommand command,
-                             const QString& caption, double left, double top, double width,
-                             double height);
+    // A key of the design, named for a screen reader as key_access.h says.
+    ui::Button3D* Key(QWidget* parent, const QString& name, const ui::TwipsBox& box,
+                      const QString& caption);
+    // "EntryKey(index)", which inserts its key text.
+    ui::Button3D* EntryKey(QWidget* parent, int index, const ui::TwipsBox& box,
+                           const QString& caption);
+    ui::Button3D* CommandKey(QWidget* parent, const QString& name, const ui::TwipsBox& box,
+                             const QString& caption, KeyCommand command);
 
     // Keys and actions (calculator_keys.cpp).
     void OnKeyDown(const QKeyEvent& event);
@@ -87,19 +93,21 @@ private:
     void ToggleModifier(ui::DesignLabel* flag, ui::DesignLabel* other);
     void ShowEntry();
     void RestoreEntry();
-    void ShowGraph();
-    void DestroyGraph();
 
-    // Mode keys, menus and navigation (calculator_navigation.cpp).
+    // The mode keys (calculator_modes.cpp).
     void DegModeClicked();
     void RadModeClicked();
     void CalcModeClicked();
     void GraphModeClicked();
+    void UpdateAccessKeys();
+
+    // Menus, the other windows and the answer's copy menu (calculator_navigation.cpp).
     void AboutClicked();
     void ExamplesChosen();
     void SchemeChosen();
     void AboutChosen();
-    void UpdateAccessKeys();
+    void ShowGraph();
+    void DestroyGraph();
     void ReturnFromModal();
     void CopyAnswer();
     void ShowAnswerMenu(const QPoint& pos);

@@ -1,4 +1,4 @@
-#include "entry_box.h"
+#include "calculator/entry_box.h"
 
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>

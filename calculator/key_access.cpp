@@ -1,4 +1,4 @@
-#include "key_access.h"
+#include "calculator/key_access.h"
 
 #include <algorithm>
 #include <iterator>

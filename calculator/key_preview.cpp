@@ -1,6 +1,6 @@
-#include "key_preview.h"
+#include "calculator/key_preview.h"
 
-#include "key_map.h"
+#include "calculator/entry/key_map.h"
 #include "ui/virtual_keys.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
-#include "start_up.h"
+#include "calculator/start_up.h"
 
-#include "app_state.h"
 #include "auxwin/about_window.h"
-#include "calculator_window.h"
-#include "engine.h"
+#include "calculator/app_state.h"
+#include "calculator/calculator_window.h"
+#include "engine/engine.h"
 #include "ui/message_box.h"
 #include "ui/single_instance.h"
 

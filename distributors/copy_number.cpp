@@ -1,7 +1,7 @@
-#include "copy_number.h"
+#include "distributors/copy_number.h"
 
-#include "dist_file_steps.h"
-#include "folder_session.h"
+#include "distributors/dist_file_steps.h"
+#include "distributors/folder_session.h"
 
 #include <algorithm>
 #include <chrono>

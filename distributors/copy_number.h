@@ -2,8 +2,8 @@
 // clear as one line, and shown by the maintenance window.
 #pragma once
 
-#include "dist_file_system.h"
-#include "dist_outcome.h"
+#include "distributors/dist_file_system.h"
+#include "distributors/dist_outcome.h"
 
 #include <functional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "dist_file_steps.h"
+#include "distributors/dist_file_steps.h"
 
 #include <algorithm>
 #include <array>

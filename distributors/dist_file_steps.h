@@ -1,7 +1,7 @@
 // The steps the scheme's file operations are made of, on top of the seam.
 #pragma once
 
-#include "dist_file_system.h"
+#include "distributors/dist_file_system.h"
 
 #include <cstddef>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "dist_file_system.h"
+#include "distributors/dist_file_system.h"
 
 #include <algorithm>
 #include <cerrno>

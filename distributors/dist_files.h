@@ -17,17 +17,18 @@
 //   default is the real files in the current directory. Nothing throws or
 //   shows a message: each operation returns done or the platform's reason,
 //   and the windows show the message. Texts are Windows-1252 bytes
-//   (windows1252.h).
+//   (text/windows1252.h); stored_text.h says what a field may hold.
 #pragma once
 
-#include "copy_number.h"
-#include "dist_file_system.h"
-#include "dist_outcome.h"
-#include "dist_record.h"
-#include "folder_lock.h"
-#include "folder_session.h"
-#include "insert_distributor.h"
-#include "journal.h"
-#include "kept_file.h"
-#include "list_file.h"
-#include "windows1252.h"
+#include "distributors/copy_number.h"
+#include "distributors/dist_file_system.h"
+#include "distributors/dist_outcome.h"
+#include "distributors/dist_record.h"
+#include "distributors/folder_lock.h"
+#include "distributors/folder_session.h"
+#include "distributors/insert_distributor.h"
+#include "distributors/journal.h"
+#include "distributors/kept_file.h"
+#include "distributors/list_file.h"
+#include "distributors/stored_text.h"
+#include "text/windows1252.h"

@@ -3,7 +3,7 @@
 // anything; the windows turn a failure into their message.
 #pragma once
 
-#include "dist_file_system.h"
+#include "distributors/dist_file_system.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "dist_record.h"
+#include "distributors/dist_record.h"
 
 namespace tav {
 

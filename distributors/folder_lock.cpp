@@ -1,4 +1,4 @@
-#include "folder_lock.h"
+#include "distributors/folder_lock.h"
 
 #include <cerrno>
 

@@ -4,8 +4,8 @@
 // stays), so a copy that is killed never leaves it taken.
 #pragma once
 
-#include "dist_file_steps.h"
-#include "dist_file_system.h"
+#include "distributors/dist_file_steps.h"
+#include "distributors/dist_file_system.h"
 
 #include <chrono>
 #include <string>

@@ -1,6 +1,6 @@
-#include "folder_session.h"
+#include "distributors/folder_session.h"
 
-#include "dist_file_steps.h"
+#include "distributors/dist_file_steps.h"
 
 #include <cerrno>
 #include <utility>

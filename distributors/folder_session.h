@@ -14,10 +14,10 @@
 // session ends is taken back then.
 #pragma once
 
-#include "dist_file_steps.h"
-#include "dist_file_system.h"
-#include "folder_lock.h"
-#include "journal.h"
+#include "distributors/dist_file_steps.h"
+#include "distributors/dist_file_system.h"
+#include "distributors/folder_lock.h"
+#include "distributors/journal.h"
 
 #include <functional>
 #include <string>

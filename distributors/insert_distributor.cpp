@@ -1,9 +1,9 @@
-#include "insert_distributor.h"
+#include "distributors/insert_distributor.h"
 
-#include "dist_file_steps.h"
-#include "folder_session.h"
-#include "kept_file.h"
-#include "list_file.h"
+#include "distributors/dist_file_steps.h"
+#include "distributors/folder_session.h"
+#include "distributors/kept_file.h"
+#include "distributors/list_file.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -2,8 +2,8 @@
 // place up, and the distributor leaving #1 logged in the kept file.
 #pragma once
 
-#include "dist_file_system.h"
-#include "dist_outcome.h"
+#include "distributors/dist_file_system.h"
+#include "distributors/dist_outcome.h"
 
 #include <string_view>
 

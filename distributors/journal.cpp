@@ -1,8 +1,8 @@
-#include "journal.h"
+#include "distributors/journal.h"
 
-#include "copy_number.h"
-#include "kept_file.h"
-#include "list_file.h"
+#include "distributors/copy_number.h"
+#include "distributors/kept_file.h"
+#include "distributors/list_file.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,6 +1,6 @@
-#include "kept_file.h"
+#include "distributors/kept_file.h"
 
-#include "folder_session.h"
+#include "distributors/folder_session.h"
 
 #include <limits>
 

@@ -3,10 +3,10 @@
 // four lines per distributor; a restarted file begins with a marker line.
 #pragma once
 
-#include "dist_file_steps.h"
-#include "dist_file_system.h"
-#include "dist_outcome.h"
-#include "dist_record.h"
+#include "distributors/dist_file_steps.h"
+#include "distributors/dist_file_system.h"
+#include "distributors/dist_outcome.h"
+#include "distributors/dist_record.h"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
-#include "list_file.h"
+#include "distributors/list_file.h"
 
-#include "dist_file_steps.h"
-#include "folder_session.h"
+#include "distributors/dist_file_steps.h"
+#include "distributors/folder_session.h"
 
 namespace tav {
 

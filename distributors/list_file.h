@@ -2,9 +2,9 @@
 // (n - 1) * RecordLength, no header.
 #pragma once
 
-#include "dist_file_system.h"
-#include "dist_outcome.h"
-#include "dist_record.h"
+#include "distributors/dist_file_system.h"
+#include "distributors/dist_outcome.h"
+#include "distributors/dist_record.h"
 
 #include <array>
 #include <cstddef>

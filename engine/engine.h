@@ -13,10 +13,11 @@
 //   notifier). The windows read ErrFlag/ErrCode/ErrMsg/ErrPos afterwards.
 //
 // Texts are single-byte code page 437: the root sign is byte 251, pi byte 227.
+// Its callers convert to and from it (text/cp437.h, ui/text_bridge.h).
 #pragma once
 
-#include "error_codes.h"
-#include "scanner.h"
+#include "engine/error_codes.h"
+#include "engine/scanner.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "error_codes.h"
+#include "engine/error_codes.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 // Run-time faults of the floating-point arithmetic, checked where each
 // operation happens: an overflow becomes code 15 with the cursor stepped back,
 // any other fault code 19 with its description handed to the notifier.
-#include "engine.h"
+#include "engine/engine.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 // Names: the functions, the constants pi and e, the graph variable x, and the
 // factorial operator, with their domain checks and the degree handling.
-#include "engine.h"
+#include "engine/engine.h"
 
 #include <cmath>
 #include <cstdint>

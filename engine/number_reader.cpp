@@ -9,7 +9,7 @@
 // beyond the 15th keep the magnitude as zeros. The cursor ends after the last
 // character that belongs to the literal, exactly where reading it character by
 // character with one step of push-back would leave it.
-#include "number_reader.h"
+#include "engine/number_reader.h"
 
 #include <charconv>
 #include <cstdint>

@@ -3,7 +3,7 @@
 // other literal.
 #pragma once
 
-#include "engine.h"
+#include "engine/engine.h"
 
 #include <cstdint>
 #include <string_view>

@@ -9,8 +9,8 @@
 // The sign of an operand applies to its whole factor: -2^2 is -4. A missing
 // ")" at the end of the text is supplied silently. There is no implicit
 // multiplication.
-#include "engine.h"
-#include "number_reader.h"
+#include "engine/engine.h"
+#include "engine/number_reader.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "scanner.h"
+#include "engine/scanner.h"
 
 namespace tav {
 

@@ -1,6 +1,6 @@
 // libFuzzer target: any byte string is an expression text. Besides the
 // sanitizers' checks, the outcome must be well formed.
-#include "engine.h"
+#include "engine/engine.h"
 
 #include <cmath>
 #include <cstddef>

@@ -1,36 +1,99 @@
-// The graph window "Tav Calc Graph" (GW) as the calculator window uses it.
-//
-// How the pieces fit together:
-//   ShowGraphWindow creates the window on first use (GraphWindow, with the
-//   initial ranges), draws the axes and shows it modally. Its "&START" reads
-//   the calculator's expression through CalculatorLink, sets the drawing
-//   area's coordinate system from the four range boxes (ranges.h) and samples
-//   the expression with PlotFunction (plotting.h), then tells the calculator
-//   the outcome. "&Edit" and a failed plot hide the window and keep it with
-//   its ranges, options and plot; the close box and DestroyGraphWindow (the
-//   calculator's calculation mode) destroy it, so the next showing starts
-//   afresh.
+// The graph window GW: its controls (named as in the design), the range
+// editing and the plot actions. The entry points in show_graph_window.h create,
+// show and destroy it.
 #pragma once
 
-class QWidget;
+#include "graph/ranges.h"
+
+#include <QDialog>
+
+#include <cstddef>
+#include <iterator>
+
+namespace tav::ui {
+class Button3D;
+class Check3D;
+class DrawingArea;
+class Panel3D;
+class SpinButton;
+} // namespace tav::ui
 
 namespace tav {
 
 class CalculatorLink;
-class GraphWindow;
+class RangeBox;
 
-// Creates the window if it does not exist (a child of `calculator`), draws
-// the axes in the coordinate system it has now, and shows it modally through
-// ui::ExecModal. Returns when the window is hidden or closed. `link` must
-// outlive the modal display.
-void ShowGraphWindow(QWidget* calculator, CalculatorLink& link);
+class GraphWindow : public QDialog {
+    Q_OBJECT
+public:
+    GraphWindow(QWidget* parent, CalculatorLink& link);
 
-// Closes and destroys the window, if it exists.
-void DestroyGraphWindow();
+    void SetLink(CalculatorLink& link) { link_ = &link; }
 
-bool GraphWindowExists();
+    // The axes (and ticks, with "&Marks") in the current coordinate system,
+    // over whatever the area holds. False when the ticks did not fit 16-bit
+    // counters and were left out.
+    bool DrawAxes();
+    // Reads the four boxes into the area's coordinate system, clears it and
+    // draws the axes; falls back to ResetRanges when the ranges are unusable.
+    void ApplyRanges();
+    // The default ranges, applied.
+    void ResetRanges();
+    // "&START".
+    void StartPlot();
 
-// The window, or nullptr when it does not exist (for tests and tools).
-GraphWindow* CurrentGraphWindow();
+    // The width of the inside of Gr in pixels, measured by ApplyRanges; 0
+    // until the ranges are first applied.
+    int PixelWidth() const { return pixelWidth_; }
+
+    // Whether the close box closed it (it is then destroyed).
+    bool Closed() const { return closed_; }
+
+    RangeTexts Ranges() const;
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildControls();
+    void BuildRanges(ui::Panel3D* panel3D1);
+    void SetTabOrder();
+    void Connect();
+
+    void SetRanges(const RangeTexts& ranges);
+    bool ApplyRangeSteps();
+    void Spin(RangeEnd end, bool up);
+    void ApplyBox(RangeEnd end);
+    void LeaveBox(RangeEnd end);
+    RangeBox* BoxOf(RangeEnd end) const { return rangeBoxes_[static_cast<std::size_t>(end)]; }
+    ui::SpinButton* SpinOf(RangeEnd end) const {
+        return rangeSpins_[static_cast<std::size_t>(end)];
+    }
+
+    void EditClicked();
+    void ClearClicked();
+    void DefaultClicked();
+    void FocusGr();
+
+    CalculatorLink* link_;
+    int pixelWidth_ = 0;
+    bool closed_ = false;
+    bool fromOwnWindow_ = true; // whether the last deactivation went to a window of ours
+
+    ui::DrawingArea* gr_ = nullptr;
+    ui::Button3D* startBtn_ = nullptr;
+    ui::Button3D* editBtn_ = nullptr;
+    ui::Check3D* roughOpt_ = nullptr;
+    ui::Button3D* clrGr_ = nullptr;
+    ui::Check3D* marksOpt_ = nullptr;
+    ui::Button3D* defaultBtn_ = nullptr;
+    // Indexed by RangeEnd: xRange_from, xRange_to, yRange_from, yRange_to,
+    // and Spin_XFrom, Spin_XTo, Spin_YFrom, Spin_YTo.
+    RangeBox* rangeBoxes_[std::size(kRangeEnds)] = {};
+    ui::SpinButton* rangeSpins_[std::size(kRangeEnds)] = {};
+};
 
 } // namespace tav

@@ -1,7 +1,7 @@
-#include "plotting.h"
+#include "graph/plotting.h"
 
-#include "engine.h"
-#include "single_fault_box.h"
+#include "engine/engine.h"
+#include "graph/single_fault_box.h"
 #include "ui/drawing_area.h"
 
 #include <cmath>

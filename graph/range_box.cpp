@@ -1,4 +1,4 @@
-#include "range_box.h"
+#include "graph/range_box.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
-#include "ranges.h"
+#include "graph/ranges.h"
 
-#include "number_text.h"
+#include "engine/number_text.h"
 
 #include <cmath>
 #include <limits>

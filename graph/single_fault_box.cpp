@@ -1,4 +1,4 @@
-#include "single_fault_box.h"
+#include "graph/single_fault_box.h"
 
 namespace tav {
 

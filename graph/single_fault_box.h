@@ -5,7 +5,7 @@
 // the user is told once per plot instead of once per sample.
 #pragma once
 
-#include "engine.h"
+#include "engine/engine.h"
 
 namespace tav {
 

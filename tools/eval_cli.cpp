@@ -1,8 +1,8 @@
-#include "eval_cli.h"
+#include "tools/eval_cli.h"
 
-#include "cp437.h"
-#include "engine.h"
-#include "number_text.h"
+#include "engine/engine.h"
+#include "engine/number_text.h"
+#include "text/cp437.h"
 
 #include <cerrno>
 #include <charconv>

@@ -1,6 +1,6 @@
 // Writes the list file that a new copy ships with: ten placeholder positions.
 // Used by the build; takes the folder to write TAVCALC.DDF into.
-#include "list_file.h"
+#include "distributors/list_file.h"
 
 #include <iostream>
 

@@ -1,4 +1,4 @@
-#include "eval_cli.h"
+#include "tools/eval_cli.h"
 
 #include <iostream>
 

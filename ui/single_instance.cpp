@@ -1,7 +1,5 @@
 #include "ui/single_instance.h"
 
-#include "folder_lock.h"
-
 #include <QDir>
 #include <QFile>
 
@@ -11,6 +9,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace tav::ui {
 
@@ -71,8 +70,9 @@ QString RuntimeFolder(QString* why) {
 
 } // namespace
 
-SingleInstanceGuard::SingleInstanceGuard(const QString& name, const QString& workingFolder)
-    : name_(name), workingFolder_(workingFolder) {}
+SingleInstanceGuard::SingleInstanceGuard(const QString& name,
+                                         std::unique_ptr<InstanceLockPlace> lastPlace)
+    : name_(name), lastPlace_(std::move(lastPlace)) {}
 
 SingleInstanceGuard::~SingleInstanceGuard() {
     if (fd_ >= 0) ::close(fd_); // releases the lock; the file stays for the next start
@@ -86,7 +86,7 @@ InstanceCheck SingleInstanceGuard::Check() {
         result_ = CheckInFolder(folder);
         if (result_ != InstanceCheck::Failed) return result_;
     }
-    return result_ = CheckInWorkingFolder();
+    return result_ = CheckInLastPlace();
 }
 
 InstanceCheck SingleInstanceGuard::CheckInFolder(const QString& folder) {
@@ -117,19 +117,13 @@ InstanceCheck SingleInstanceGuard::CheckInFolder(const QString& folder) {
     return InstanceCheck::First;
 }
 
-InstanceCheck SingleInstanceGuard::CheckInWorkingFolder() {
-    DistFolder where;
-    where.dir = QFile::encodeName(workingFolder_).toStdString();
-    workingFolderLock_ = std::make_unique<InstanceLock>(where);
-    path_ = QFile::decodeName(QByteArray::fromStdString(workingFolderLock_->Path()));
-    switch (workingFolderLock_->Take()) {
-    case InstanceLock::Result::Taken: return InstanceCheck::First;
-    case InstanceLock::Result::HeldElsewhere: return InstanceCheck::AlreadyRunning;
-    case InstanceLock::Result::Failed: break;
-    }
+InstanceCheck SingleInstanceGuard::CheckInLastPlace() {
+    if (!lastPlace_) return InstanceCheck::Failed;
+    path_ = lastPlace_->Path();
+    const InstanceCheck check = lastPlace_->Take();
+    if (check != InstanceCheck::Failed) return check;
     if (!error_.isEmpty()) error_ += QStringLiteral("; ");
-    error_ += QStringLiteral("%1: %2").arg(
-        path_, QString::fromStdString(workingFolderLock_->Error().Reason()));
+    error_ += lastPlace_->ErrorText();
     return InstanceCheck::Failed;
 }
 

@@ -2,7 +2,7 @@
 // for the bare window of the start-up benchmark: runs the program's start-up
 // and prints QApplication::allWidgets().size() at the first top-level show.
 // Runs offscreen unless QT_QPA_PLATFORM says otherwise.
-#include "start_up.h"
+#include "calculator/start_up.h"
 #include "ui/single_instance.h"
 
 #include <QApplication>

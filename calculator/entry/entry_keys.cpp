@@ -1,4 +1,4 @@
-#include "entry_keys.h"
+#include "calculator/entry/entry_keys.h"
 
 #include <array>
 

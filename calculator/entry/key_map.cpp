@@ -1,4 +1,4 @@
-#include "key_map.h"
+#include "calculator/entry/key_map.h"
 
 namespace tav {
 namespace {

@@ -1,4 +1,4 @@
-#include "token_list.h"
+#include "calculator/entry/token_list.h"
 
 #include <algorithm>
 

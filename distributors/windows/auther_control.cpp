@@ -1,14 +1,14 @@
-#include "auther_control.h"
+#include "distributors/windows/auther_control.h"
 
-#include "copy_number.h"
-#include "kept_file.h"
-#include "list_file.h"
-#include "scheme_controls.h"
-#include "scheme_services.h"
-#include "scheme_text.h"
+#include "distributors/copy_number.h"
+#include "distributors/kept_file.h"
+#include "distributors/list_file.h"
+#include "distributors/windows/scheme_services.h"
+#include "distributors/windows/scheme_text.h"
 #include "ui/accessibility.h"
 #include "ui/busy_cursor.h"
 #include "ui/colors.h"
+#include "ui/control_factory.h"
 #include "ui/design_label.h"
 #include "ui/fonts.h"
 #include "ui/line_printer.h"
@@ -21,15 +21,6 @@
 namespace tav::scheme {
 
 namespace {
-
-QPushButton* MakeCommandButton(QWidget* parent, const QString& name, const QString& caption,
-                               double left, double top, double width, double height) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    ui::PlaceTwips(button, left, top, width, height);
-    return button;
-}
 
 // Prints the kept file's lines; the reason of a failure, or a null text.
 QString PrintKeptFile() {
@@ -52,20 +43,21 @@ AutherControl::AutherControl(QWidget* parent)
                    QString::fromLatin1(kAutherControlCaption), Border::Sizable, 1380, 1635, 7530,
                    4650, ui::kLightGrey) {
     QWidget* client = Client();
-    QPushButton* nobody = MakeCommandButton(client, QStringLiteral("writenobody"),
-                                            QStringLiteral("Write Nobody"), 180, 120, 1935, 375);
+    QPushButton* nobody =
+        ui::MakeCommandButton(client, QStringLiteral("writenobody"), {180, 120, 1935, 375},
+                              QStringLiteral("Write Nobody"));
     const QFont fixedsys = ui::DesignFont(QStringLiteral("Fixedsys"), 9);
-    copyNumber_ = MakeLabel(client, QStringLiteral("CopyNumber"), QString(), ui::kBlack,
-                            ui::kLightGrey, 2640, 180, 4695, 255, &fixedsys);
-    QPushButton* show = MakeCommandButton(client, QStringLiteral("ShowKept"),
-                                          QStringLiteral("Show Kept Dist"), 180, 2580, 2055, 375);
-    keptDist_ = new QListWidget(client);
-    keptDist_->setObjectName(QStringLiteral("KeptDist"));
-    ui::PlaceTwips(keptDist_, 180, 3000, 7275, 1395);
-    ui::SetAccessible(keptDist_, QStringLiteral("Kept distributers"));
+    copyNumber_ = ui::MakeLabel(client, QStringLiteral("CopyNumber"), {2640, 180, 4695, 255},
+                                QString(), ui::kBlack, ui::kLightGrey, &fixedsys);
+    QPushButton* show =
+        ui::MakeCommandButton(client, QStringLiteral("ShowKept"), {180, 2580, 2055, 375},
+                              QStringLiteral("Show Kept Dist"));
+    keptDist_ =
+        ui::MakeControl<QListWidget>(client, QStringLiteral("KeptDist"), {180, 3000, 7275, 1395},
+                                     ui::AccessibleText{QStringLiteral("Kept distributers")});
     QPushButton* print =
-        MakeCommandButton(client, QStringLiteral("Command1"), QStringLiteral("Print Kept Dist"),
-                          2460, 2580, 2115, 375);
+        ui::MakeCommandButton(client, QStringLiteral("Command1"), {2460, 2580, 2115, 375},
+                              QStringLiteral("Print Kept Dist"));
 
     connect(nobody, &QPushButton::clicked, this, &AutherControl::WriteNobody);
     connect(show, &QPushButton::clicked, this, &AutherControl::ShowKept);

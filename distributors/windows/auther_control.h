@@ -2,7 +2,7 @@
 // copy number, the kept file shown and printed, and the list reset.
 #pragma once
 
-#include "scheme_window.h"
+#include "distributors/windows/scheme_window.h"
 
 class QLabel;
 class QListWidget;

@@ -1,4 +1,4 @@
-#include "damaged_copy.h"
+#include "distributors/windows/damaged_copy.h"
 
 #include "ui/beep.h"
 #include "ui/message_box.h"

@@ -1,16 +1,16 @@
-#include "enter_dist.h"
+#include "distributors/windows/enter_dist.h"
 
-#include "copy_number.h"
-#include "entry_line.h"
-#include "entry_texts.h"
-#include "insert_distributor.h"
-#include "reg_menu.h"
-#include "scheme_controls.h"
-#include "scheme_services.h"
+#include "distributors/copy_number.h"
+#include "distributors/insert_distributor.h"
+#include "distributors/windows/entry_line.h"
+#include "distributors/windows/entry_texts.h"
+#include "distributors/windows/reg_menu.h"
+#include "distributors/windows/scheme_services.h"
 #include "ui/accessibility.h"
 #include "ui/busy_cursor.h"
 #include "ui/button3d.h"
 #include "ui/colors.h"
+#include "ui/control_factory.h"
 #include "ui/design_label.h"
 #include "ui/fonts.h"
 #include "ui/message_box.h"
@@ -87,9 +87,9 @@ EnterDist::EnterDist(RegMenu* list)
       list_(list) {
     QWidget* client = Client();
     // The frames first, so that everything else lies in front of them.
-    MakeRect(client, QStringLiteral("Shape3"), ui::kBlack, QColor(), 240, 240, 6495, 3975)
+    ui::MakeRect(client, QStringLiteral("Shape3"), {240, 240, 6495, 3975}, ui::kBlack, QColor())
         ->SetBorderWidth(2);
-    MakeRect(client, QStringLiteral("Shape1"), ui::kBlack, QColor(), 240, 4200, 6495, 2295)
+    ui::MakeRect(client, QStringLiteral("Shape1"), {240, 4200, 6495, 2295}, ui::kBlack, QColor())
         ->SetBorderWidth(2);
     BuildBoxes(client);
     BuildAgreement(client);
@@ -99,62 +99,62 @@ void EnterDist::BuildBoxes(QWidget* client) {
     // The installed face is wider than the design's: the label draws its
     // two lines a little narrower (ui::DesignLabel).
     const QFont label4Font = ui::DesignFont(QStringLiteral("MS Sans Serif"), 8.25);
-    MakeLabel(client, QStringLiteral("Label4"),
-              QStringLiteral("Type in the information below. Use TAB to move through fields and "
-                             "ENTER to move to next line. Make sure that the information is "
-                             "correct before clicking the Agree Botton."),
-              ui::kBlack, ui::kWhite, 420, 360, 6195, 435, &label4Font);
-    MakeLabel(client, QStringLiteral("Label1"), QStringLiteral("Enter Your Full Name:"), ui::kBlack,
-              ui::kWhite, 480, 960, 2235, 315)
+    ui::MakeLabel(
+        client, QStringLiteral("Label4"), {420, 360, 6195, 435},
+        QStringLiteral("Type in the information below. Use TAB to move through fields and "
+                       "ENTER to move to next line. Make sure that the information is "
+                       "correct before clicking the Agree Botton."),
+        ui::kBlack, ui::kWhite, &label4Font);
+    ui::MakeLabel(client, QStringLiteral("Label1"), {480, 960, 2235, 315},
+                  QStringLiteral("Enter Your Full Name:"), ui::kBlack, ui::kWhite)
         ->SetHorizontalAlignment(Qt::AlignRight);
-    MakeLabel(client, QStringLiteral("Label2"), QStringLiteral("Your Mail Address:"), ui::kBlack,
-              ui::kWhite, 600, 1800, 2115, 315)
+    ui::MakeLabel(client, QStringLiteral("Label2"), {600, 1800, 2115, 315},
+                  QStringLiteral("Your Mail Address:"), ui::kBlack, ui::kWhite)
         ->SetHorizontalAlignment(Qt::AlignRight);
-    MakeLabel(client, QStringLiteral("Label3"), QStringLiteral("Method of Payment:"), ui::kBlack,
-              ui::kWhite, 660, 3000, 2055, 315)
+    ui::MakeLabel(client, QStringLiteral("Label3"), {660, 3000, 2055, 315},
+                  QStringLiteral("Method of Payment:"), ui::kBlack, ui::kWhite)
         ->SetHorizontalAlignment(Qt::AlignRight);
 
     for (std::size_t i = 0; i < kBoxes.size(); ++i) {
         const BoxDesign& d = kBoxes[i];
-        auto* line = new EntryLine(d.maxLength, client);
-        line->setObjectName(QString::fromLatin1(d.name));
-        ui::SetAccessible(line, QString::fromLatin1(d.accessibleName),
-                          QStringLiteral("At most %1 characters").arg(d.maxLength));
+        auto* line = ui::MakeControl<EntryLine>(
+            client, QString::fromLatin1(d.name), {kBoxLeft, d.top, d.width, kBoxHeight},
+            ui::AccessibleText{QString::fromLatin1(d.accessibleName),
+                               QStringLiteral("At most %1 characters").arg(d.maxLength)},
+            d.maxLength);
         QPalette palette = line->palette();
         palette.setColor(QPalette::Base, ui::kWhite);
         palette.setColor(QPalette::Text, ui::kBlack);
         line->setPalette(palette);
-        ui::PlaceTwips(line, kBoxLeft, d.top, d.width, kBoxHeight);
         line->installEventFilter(this);
-        MakeLine(client, QStringLiteral("%1Underline").arg(QString::fromLatin1(d.name)), ui::kGrey,
-                 kBoxLeft, d.top + kBoxHeight, kBoxLeft + d.width, d.top + kBoxHeight);
+        ui::MakeLine(client, QStringLiteral("%1Underline").arg(QString::fromLatin1(d.name)),
+                     {kBoxLeft, d.top + kBoxHeight, kBoxLeft + d.width, d.top + kBoxHeight},
+                     ui::kGrey);
         lines_[i] = line;
     }
 }
 
 void EnterDist::BuildAgreement(QWidget* client) {
     const QFont bold975 = ui::DesignFont(QStringLiteral("MS Sans Serif"), 9.75, true);
-    MakeLabel(client, QStringLiteral("Label5"), QStringLiteral("DISTRIBUTER  AGREEMENT"),
-              ui::kDarkRed, ui::kWhite, 300, 4260, 6375, 255, &bold975)
+    ui::MakeLabel(client, QStringLiteral("Label5"), {300, 4260, 6375, 255},
+                  QStringLiteral("DISTRIBUTER  AGREEMENT"), ui::kDarkRed, ui::kWhite, &bold975)
         ->SetHorizontalAlignment(Qt::AlignHCenter);
-    MakeLabel(client, QStringLiteral("AgreeTerm(3)"),
-              QStringLiteral("- I beleive that the Auther of the program didn't give me any "
-                             "Warranty for my profit  and  my profit depends on my work."),
-              ui::kBlack, ui::kWhite, 540, 4680, 6075, 435);
-    MakeLabel(client, QStringLiteral("AgreeTerm(0)"),
-              QStringLiteral("- I will NOT Sell the Program."), ui::kBlack, ui::kWhite, 540, 5220,
-              3495, 255);
-    MakeLabel(client, QStringLiteral("AgreeTerm(1)"),
-              QStringLiteral("- I will NOT Modify the Program."), ui::kBlack, ui::kWhite, 540, 5580,
-              3495, 255);
-    MakeLabel(client, QStringLiteral("AgreeTerm(2)"),
-              QStringLiteral("- I will Distribute Its Files Completely."), ui::kBlack, ui::kWhite,
-              540, 5940, 3495, 255);
+    ui::MakeLabel(client, QStringLiteral("AgreeTerm(3)"), {540, 4680, 6075, 435},
+                  QStringLiteral("- I beleive that the Auther of the program didn't give me any "
+                                 "Warranty for my profit  and  my profit depends on my work."),
+                  ui::kBlack, ui::kWhite);
+    ui::MakeLabel(client, QStringLiteral("AgreeTerm(0)"), {540, 5220, 3495, 255},
+                  QStringLiteral("- I will NOT Sell the Program."), ui::kBlack, ui::kWhite);
+    ui::MakeLabel(client, QStringLiteral("AgreeTerm(1)"), {540, 5580, 3495, 255},
+                  QStringLiteral("- I will NOT Modify the Program."), ui::kBlack, ui::kWhite);
+    ui::MakeLabel(client, QStringLiteral("AgreeTerm(2)"), {540, 5940, 3495, 255},
+                  QStringLiteral("- I will Distribute Its Files Completely."), ui::kBlack,
+                  ui::kWhite);
 
-    ui::Button3D* agree = MakeButton(client, QStringLiteral("OKBotton"), QStringLiteral("A&GREE"),
-                                     4680, 5340, 1935, 435);
-    ui::Button3D* cancel = MakeButton(client, QStringLiteral("CancelBtn"),
-                                      QStringLiteral("&Cancel"), 4680, 5880, 1935, 435);
+    ui::Button3D* agree = ui::MakeButton(client, QStringLiteral("OKBotton"),
+                                         {4680, 5340, 1935, 435}, QStringLiteral("A&GREE"));
+    ui::Button3D* cancel = ui::MakeButton(client, QStringLiteral("CancelBtn"),
+                                          {4680, 5880, 1935, 435}, QStringLiteral("&Cancel"));
     agree->setFont(bold975);
     cancel->setFont(bold975);
     connect(agree, &QPushButton::clicked, this, &EnterDist::Agree);

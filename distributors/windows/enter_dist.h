@@ -2,7 +2,7 @@
 // of payment, agrees, and is inserted at position #10.
 #pragma once
 
-#include "scheme_window.h"
+#include "distributors/windows/scheme_window.h"
 
 #include <array>
 

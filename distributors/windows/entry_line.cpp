@@ -1,9 +1,10 @@
-#include "entry_line.h"
+#include "distributors/windows/entry_line.h"
 
-#include "scheme_text.h"
+#include "distributors/stored_text.h"
+#include "distributors/windows/scheme_text.h"
 #include "ui/fonts.h"
 #include "ui/message_box.h"
-#include "windows1252.h"
+#include "ui/text_bridge.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -27,10 +28,10 @@ struct Split {
 };
 
 Split SplitStorable(const QString& text, qsizetype cursor) {
-    const Windows1252Text stored = ToWindows1252(CodePoints(text));
+    const Windows1252Text stored = ToWindows1252(ui::CodePoints(text));
     // The refused characters come by their place in characters; the cursor
     // counts UTF-16 units.
-    const std::size_t beforeCursor = CodePoints(QStringView(text).left(cursor)).size();
+    const std::size_t beforeCursor = ui::CodePoints(QStringView(text).left(cursor)).size();
     Split split;
     std::string kept;
     std::size_t from = 0;

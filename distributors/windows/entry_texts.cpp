@@ -1,4 +1,4 @@
-#include "entry_texts.h"
+#include "distributors/windows/entry_texts.h"
 
 namespace tav::scheme {
 

@@ -1,4 +1,4 @@
-#include "hidden_sequence.h"
+#include "distributors/windows/hidden_sequence.h"
 
 namespace tav::scheme {
 namespace {

@@ -1,7 +1,7 @@
 // The explanation window: how a distributer profits from passing copies on.
 #pragma once
 
-#include "scheme_window.h"
+#include "distributors/windows/scheme_window.h"
 
 namespace tav::scheme {
 

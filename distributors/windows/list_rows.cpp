@@ -1,7 +1,7 @@
-#include "list_rows.h"
+#include "distributors/windows/list_rows.h"
 
-#include "scheme_controls.h"
 #include "ui/colors.h"
+#include "ui/control_factory.h"
 #include "ui/fonts.h"
 
 namespace tav::scheme {
@@ -52,28 +52,31 @@ std::array<ListRow, 10> BuildListRows(QWidget* list) {
         ListRow& row = rows[i];
         const QString number = QStringLiteral("Label2(%1)").arg(d.labelIndex);
         const QString caption = QStringLiteral("#%1").arg(n);
-        row.number = n == 10
-                         ? MakeLabel(list, number, caption, fore, ui::kWhite, 0, d.top, 345, 195)
-                         : MakeLabel(list, number, caption, fore, ui::kWhite, 120, d.top, 240, 195);
-        row.name =
-            MakeLabel(list, QStringLiteral("DistName(%1)").arg(n), QString::fromLatin1(d.nameText),
-                      fore, ui::kWhite, 540, d.top, d.name.width, d.name.height, &terminal);
-        row.address = MakeLabel(list, QStringLiteral("DistAddr(%1)").arg(n),
-                                QString::fromLatin1(d.addressText), fore, ui::kWhite, 3480, d.top,
-                                d.address.width, d.address.height, &terminal);
-        row.payment = MakeLabel(list, QStringLiteral("PayingWay(%1)").arg(n),
-                                QString::fromLatin1(d.paymentText), fore, ui::kWhite, 6480, d.top,
-                                d.payment.width, d.payment.height, &terminal);
+        row.number =
+            n == 10
+                ? ui::MakeLabel(list, number, {0, d.top, 345, 195}, caption, fore, ui::kWhite)
+                : ui::MakeLabel(list, number, {120, d.top, 240, 195}, caption, fore, ui::kWhite);
+        row.name = ui::MakeLabel(list, QStringLiteral("DistName(%1)").arg(n),
+                                 {540, d.top, d.name.width, d.name.height},
+                                 QString::fromLatin1(d.nameText), fore, ui::kWhite, &terminal);
+        row.address =
+            ui::MakeLabel(list, QStringLiteral("DistAddr(%1)").arg(n),
+                          {3480, d.top, d.address.width, d.address.height},
+                          QString::fromLatin1(d.addressText), fore, ui::kWhite, &terminal);
+        row.payment =
+            ui::MakeLabel(list, QStringLiteral("PayingWay(%1)").arg(n),
+                          {6480, d.top, d.payment.width, d.payment.height},
+                          QString::fromLatin1(d.paymentText), fore, ui::kWhite, &terminal);
     }
 
     const std::array<double, 2> separators = {3420, 6420};
     for (std::size_t i = 0; i < separators.size(); ++i) {
-        MakeLine(list, QStringLiteral("Seperator(%1)").arg(i), ui::kLightGrey, separators[i], 0,
-                 separators[i], 7260);
+        ui::MakeLine(list, QStringLiteral("Seperator(%1)").arg(i),
+                     {separators[i], 0, separators[i], 7260}, ui::kLightGrey);
     }
     for (std::size_t i = 0; i < kRowLines.size(); ++i) {
-        MakeLine(list, QStringLiteral("Line4(%1)").arg(i), ui::kGrey, 0, kRowLines[i], 8280,
-                 kRowLines[i]);
+        ui::MakeLine(list, QStringLiteral("Line4(%1)").arg(i),
+                     {0, kRowLines[i], 8280, kRowLines[i]}, ui::kGrey);
     }
     return rows;
 }

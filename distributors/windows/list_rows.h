@@ -1,7 +1,7 @@
 // The ten rows of the list window's List picture, with their dividing lines.
 #pragma once
 
-#include "reg_menu.h"
+#include "distributors/windows/reg_menu.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 // The example window: a worked example of the chain, with its tree drawing.
 #pragma once
 
-#include "scheme_window.h"
+#include "distributors/windows/scheme_window.h"
 
 namespace tav::scheme {
 

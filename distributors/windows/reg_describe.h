@@ -2,7 +2,7 @@
 // window.
 #pragma once
 
-#include "scheme_window.h"
+#include "distributors/windows/scheme_window.h"
 
 namespace tav::scheme {
 

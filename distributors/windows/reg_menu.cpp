@@ -1,18 +1,18 @@
-#include "reg_menu.h"
+#include "distributors/windows/reg_menu.h"
 
-#include "auther_control.h"
-#include "damaged_copy.h"
-#include "enter_dist.h"
-#include "how_make_money.h"
-#include "list_file.h"
-#include "list_rows.h"
-#include "scheme_controls.h"
-#include "scheme_services.h"
-#include "scheme_text.h"
-#include "typed_char_preview.h"
+#include "distributors/list_file.h"
+#include "distributors/windows/auther_control.h"
+#include "distributors/windows/damaged_copy.h"
+#include "distributors/windows/enter_dist.h"
+#include "distributors/windows/how_make_money.h"
+#include "distributors/windows/list_rows.h"
+#include "distributors/windows/scheme_services.h"
+#include "distributors/windows/scheme_text.h"
+#include "distributors/windows/typed_char_preview.h"
 #include "ui/accessibility.h"
 #include "ui/button3d.h"
 #include "ui/colors.h"
+#include "ui/control_factory.h"
 #include "ui/design_label.h"
 #include "ui/fonts.h"
 #include "ui/modal.h"
@@ -45,36 +45,38 @@ RegMenu::RegMenu(QWidget* parent)
 }
 
 void RegMenu::BuildBanner(QWidget* client) {
-    ui::Panel3D* banner = MakePanel(client, QStringLiteral("Panel3D1"), ui::kTeal, 0, 0, 9255, 795);
+    ui::Panel3D* banner =
+        ui::MakePanel(client, QStringLiteral("Panel3D1"), {0, 0, 9255, 795}, ui::kTeal);
     banner->SetCaption(QStringLiteral("$$$  BIG MONEY FOR YOU  $$$"));
     banner->SetCaptionColor(ui::kCyan);
     banner->setFont(ui::DesignFont(QStringLiteral("MS Sans Serif"), 24, true));
-    MakeLine(banner, QStringLiteral("Line1"), ui::VbColor(0x00C0C000), 120, 660, 9120, 660);
+    ui::MakeLine(banner, QStringLiteral("Line1"), {120, 660, 9120, 660}, ui::VbColor(0x00C0C000));
 }
 
 void RegMenu::BuildBody(QWidget* client) {
     ui::Panel3D* body =
-        MakePanel(client, QStringLiteral("Panel3D3"), ui::kLightGrey, 0, 780, 9255, 5055);
+        ui::MakePanel(client, QStringLiteral("Panel3D3"), {0, 780, 9255, 5055}, ui::kLightGrey);
 
     const QFont introFont = ui::DesignFont(QStringLiteral("MS Sans Serif"), 9.75, true);
-    MakeLabel(
-        body, QStringLiteral("Label1"),
+    ui::MakeLabel(
+        body, QStringLiteral("Label1"), {240, 120, 8775, 1395},
         QStringLiteral("These are the ten distributers of this copy. Click \"I want to be a "
                        "Distributer\" to add your name at position #10. Every new distributer "
                        "who takes your copy moves your name up one place, until it reaches "
                        "position #1. Click \"How to Make MONEY ?\" to see how you profit "
                        "from it."),
-        ui::kDarkBlue, ui::kLightGrey, 240, 120, 8775, 1395, &introFont);
+        ui::kDarkBlue, ui::kLightGrey, &introFont);
 
     ui::Panel3D* listPanel =
-        MakePanel(body, QStringLiteral("Panel3D5"), ui::kWhite, 240, 1620, 8775, 3315);
+        ui::MakePanel(body, QStringLiteral("Panel3D5"), {240, 1620, 8775, 3315}, ui::kWhite);
     listPanel->SetCaption(QStringLiteral(" The Distributers List:"));
     listPanel->SetCaptionColor(ui::kDarkBlue);
     listPanel->SetCaptionAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     QWidget* viewport =
-        MakePicture(listPanel, QStringLiteral("Picture1"), ui::kWhite, 120, 240, 8355, 3015);
-    list_ = MakePicture(viewport, QStringLiteral("List"), ui::kWhite, 0, 0, 8295, kListHeight);
+        ui::MakePicture(listPanel, QStringLiteral("Picture1"), {120, 240, 8355, 3015}, ui::kWhite);
+    list_ =
+        ui::MakePicture(viewport, QStringLiteral("List"), {0, 0, 8295, kListHeight}, ui::kWhite);
     // A click on the list gives it the focus, which it hands on to the
     // scroll bar (see eventFilter); Tab skips it, so it cannot trap Tab.
     list_->setFocusPolicy(Qt::ClickFocus);
@@ -82,30 +84,31 @@ void RegMenu::BuildBody(QWidget* client) {
     rows_ = BuildListRows(list_);
     ui::SetAccessible(list_, QStringLiteral("The distributers list"));
 
-    listScroll_ = new QScrollBar(Qt::Vertical, listPanel);
-    listScroll_->setObjectName(QStringLiteral("ListScroll"));
+    listScroll_ = ui::MakeControl<QScrollBar>(
+        listPanel, QStringLiteral("ListScroll"), {8460, 240, 255, 3015},
+        ui::AccessibleText{QStringLiteral("Scroll the distributers list"),
+                           QStringLiteral("Arrow and page keys")},
+        Qt::Vertical);
     listScroll_->setRange(0, kListScrollMax);
     listScroll_->setSingleStep(kListScrollSmallChange);
     listScroll_->setPageStep(kListScrollLargeChange);
     listScroll_->setFocusPolicy(Qt::StrongFocus);
-    ui::PlaceTwips(listScroll_, 8460, 240, 255, 3015);
     connect(listScroll_, &QScrollBar::valueChanged, this, &RegMenu::ListScrolled);
-    ui::SetAccessible(listScroll_, QStringLiteral("Scroll the distributers list"),
-                      QStringLiteral("Arrow and page keys"));
 }
 
 void RegMenu::BuildButtons(QWidget* client) {
-    ui::Panel3D* bar = MakePanel(client, QStringLiteral("Panel3D2"), ui::kTeal, 0, 5820, 9255, 795);
-    MakeLine(bar, QStringLiteral("Line2"), ui::VbColor(0x00C0C000), 120, 120, 9120, 120);
-    MakeLine(bar, QStringLiteral("Line3"), ui::VbColor(0x00C0C000), 120, 660, 9120, 660);
-    ui::Button3D* how = MakeButton(bar, QStringLiteral("HowMakeMoneyBtn"),
-                                   QStringLiteral("How to Make MONEY ?"), 240, 180, 2295, 435);
-    ui::Button3D* want =
-        MakeButton(bar, QStringLiteral("WantBeDist"), QStringLiteral("I want to be a Distributer"),
-                   5160, 180, 2535, 435);
+    ui::Panel3D* bar =
+        ui::MakePanel(client, QStringLiteral("Panel3D2"), {0, 5820, 9255, 795}, ui::kTeal);
+    ui::MakeLine(bar, QStringLiteral("Line2"), {120, 120, 9120, 120}, ui::VbColor(0x00C0C000));
+    ui::MakeLine(bar, QStringLiteral("Line3"), {120, 660, 9120, 660}, ui::VbColor(0x00C0C000));
+    ui::Button3D* how =
+        ui::MakeButton(bar, QStringLiteral("HowMakeMoneyBtn"), {240, 180, 2295, 435},
+                       QStringLiteral("How to Make MONEY ?"));
+    ui::Button3D* want = ui::MakeButton(bar, QStringLiteral("WantBeDist"), {5160, 180, 2535, 435},
+                                        QStringLiteral("I want to be a Distributer"));
     // On the window, in front of the button bar.
-    ui::Button3D* ok = MakeButton(client, QStringLiteral("OkBotton"), QStringLiteral("&OK"), 7800,
-                                  6000, 1215, 435);
+    ui::Button3D* ok = ui::MakeButton(client, QStringLiteral("OkBotton"), {7800, 6000, 1215, 435},
+                                      QStringLiteral("&OK"));
     ok->raise();
 
     connect(how, &QPushButton::clicked, this, &RegMenu::ShowHowMakeMoney);

@@ -3,8 +3,8 @@
 // maintenance window.
 #pragma once
 
-#include "hidden_sequence.h"
-#include "scheme_window.h"
+#include "distributors/windows/hidden_sequence.h"
+#include "distributors/windows/scheme_window.h"
 
 #include <array>
 

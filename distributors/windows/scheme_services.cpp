@@ -1,4 +1,4 @@
-#include "scheme_services.h"
+#include "distributors/windows/scheme_services.h"
 
 #include <QTime>
 

@@ -4,8 +4,8 @@
 // while with ScopedSchemeServices.
 #pragma once
 
-#include "copy_number.h"
-#include "dist_file_system.h"
+#include "distributors/copy_number.h"
+#include "distributors/dist_file_system.h"
 #include "ui/scoped_value.h"
 
 #include <functional>

@@ -1,14 +1,14 @@
-#include "scheme_text.h"
+#include "distributors/windows/scheme_text.h"
 
-#include "windows1252.h"
+#include "distributors/stored_text.h"
+#include "ui/text_bridge.h"
 
 #include <QRegularExpression>
 
 namespace tav::scheme {
 
 QString FromStoredText(std::string_view bytes) {
-    const std::u32string text = Windows1252ToUnicode(bytes);
-    return QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));
+    return ui::FromWindows1252(bytes);
 }
 
 QString OneLineItem(const QString& text) {
@@ -17,13 +17,8 @@ QString OneLineItem(const QString& text) {
     return shown.replace(lineBreak, QStringLiteral("\u00B6"));
 }
 
-std::u32string CodePoints(QStringView text) {
-    const QList<uint> codes = text.toUcs4();
-    return {codes.begin(), codes.end()};
-}
-
 std::string ToStoredText(const QString& text) {
-    return ToWindows1252(CodePoints(text)).bytes;
+    return ToWindows1252(ui::CodePoints(text)).bytes;
 }
 
 QString DescribeChar(char32_t c) {

@@ -14,9 +14,6 @@ QString FromStoredText(std::string_view bytes);
 // A list-box item: the text on one line, each line break inside it shown as "¶".
 QString OneLineItem(const QString& text);
 
-// The text's characters; an unpaired surrogate reads as U+FFFD.
-std::u32string CodePoints(QStringView text);
-
 // The bytes of a text whose every character can be stored (see IsStorableChar);
 // a character that cannot is stored as "?".
 std::string ToStoredText(const QString& text);

@@ -1,4 +1,4 @@
-#include "scheme_window.h"
+#include "distributors/windows/scheme_window.h"
 
 #include "ui/fonts.h"
 #include "ui/twips.h"

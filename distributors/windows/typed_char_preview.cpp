@@ -1,4 +1,4 @@
-#include "typed_char_preview.h"
+#include "distributors/windows/typed_char_preview.h"
 
 #include <QCoreApplication>
 #include <QInputMethodEvent>

@@ -1,8 +1,9 @@
-#include "key_guide.h"
+#include "docs/guide/key_guide.h"
 
-#include "cp437.h"
-#include "entry_keys.h"
-#include "key_map.h"
+#include "calculator/entry/entry_keys.h"
+#include "calculator/entry/key_map.h"
+#include "text/cp437.h"
+#include "text/utf8.h"
 
 #include <cstdio>
 #include <optional>
@@ -275,18 +276,6 @@ std::string MarkdownCell(const std::string& text) {
     return cell;
 }
 
-// The next UTF-8 character of text from at, moving at past it.
-char32_t NextCharacter(const std::string& text, std::size_t& at) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(at);
-    int extra = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
-    char32_t c = extra == 0 ? lead : lead & (0x3F >> extra);
-    ++at;
-    for (; extra > 0 && at < text.size(); --extra, ++at)
-        c = (c << 6) | (byte(at) & 0x3F);
-    return c;
-}
-
 // Roff text: backslashes, minus signs and characters beyond ASCII escaped,
 // blanks of a literal kept, and a leading "\&" so that no line starts a
 // request.
@@ -297,7 +286,9 @@ std::string RoffText(const std::string& text) {
     Pieces(text, [&](const std::string& piece, bool literal) {
         if (literal) out += "\\fB";
         for (std::size_t at = 0; at < piece.size();) {
-            const char32_t c = NextCharacter(piece, at);
+            const Utf8Char next = DecodeUtf8(piece, at);
+            at += next.length;
+            const char32_t c = next.character;
             if (c == '\\')
                 out += "\\e";
             else if (c == '-')

@@ -2,7 +2,7 @@
 //
 //   tavcalc-key-table --markdown    # for docs/guide.md
 //   tavcalc-key-table --man         # tbl(1) input for packaging/tavcalc.1
-#include "key_guide.h"
+#include "docs/guide/key_guide.h"
 
 #include <cstdio>
 #include <iostream>

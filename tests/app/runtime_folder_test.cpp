@@ -1,5 +1,5 @@
 // The runtime folder that the program names when the environment names none.
-#include "runtime_folder.h"
+#include "app/runtime_folder.h"
 
 #include <cstdlib>
 #include <filesystem>

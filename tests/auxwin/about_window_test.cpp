@@ -1,13 +1,13 @@
 // The about window: its layout, the scrolling sheet, the focus on Scroll and
 // the window kept between showings.
 #include "auxwin/about_window.h"
+#include "tests/ui/support/ui_test_support.h"
 #include "ui/colors.h"
 #include "ui/fonts.h"
 #include "ui/modal.h"
 #include "ui/panel3d.h"
 #include "ui/shape_rect.h"
 #include "ui/twips.h"
-#include "ui_test_support.h"
 
 #include <QApplication>
 #include <QLabel>

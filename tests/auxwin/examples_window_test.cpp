@@ -1,14 +1,14 @@
 // The examples window: its fixed rows, its layout, and "&Close".
 #include "auxwin/examples_window.h"
-#include "cp437.h"
-#include "engine.h"
-#include "number_text.h"
+#include "engine/engine.h"
+#include "engine/number_text.h"
+#include "tests/ui/support/ui_test_support.h"
+#include "text/cp437.h"
 #include "ui/design_label.h"
 #include "ui/fonts.h"
 #include "ui/line_shape.h"
 #include "ui/modal.h"
 #include "ui/twips.h"
-#include "ui_test_support.h"
 
 #include <QLabel>
 #include <QPointer>

@@ -1,8 +1,8 @@
 // What the calculator window gives a screen reader: every key named and
 // described from the one key table, and each new answer or error announced
 // (the trees over the real bridge are the end-to-end accessibility test's).
-#include "calculator_fixture.h"
-#include "key_access.h"
+#include "calculator/key_access.h"
+#include "tests/calculator/calculator_fixture.h"
 #include "ui/accessibility.h"
 #include "ui/button3d.h"
 

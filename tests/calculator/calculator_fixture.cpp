@@ -1,10 +1,10 @@
-#include "calculator_fixture.h"
+#include "tests/calculator/calculator_fixture.h"
 
-#include "app_state.h"
 #include "auxwin/about_window.h"
 #include "auxwin/clipboard_slots.h"
-#include "engine.h"
-#include "start_up.h"
+#include "calculator/app_state.h"
+#include "calculator/start_up.h"
+#include "engine/engine.h"
 #include "ui/design_label.h"
 
 #include <QApplication>

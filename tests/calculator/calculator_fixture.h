@@ -5,8 +5,8 @@
 // calculator starts in and of the layout of each mode.
 #pragma once
 
-#include "calculator_window.h"
-#include "ui_test_support.h"
+#include "calculator/calculator_window.h"
+#include "tests/ui/support/ui_test_support.h"
 
 #include <QString>
 #include <QWidget>

@@ -2,8 +2,8 @@
 // error font with the caret at the fault, LastAnswer for the "Ans" key, and
 // the run-time fault box.
 #include "auxwin/examples_window.h"
-#include "calculator_fixture.h"
-#include "engine.h"
+#include "engine/engine.h"
+#include "tests/calculator/calculator_fixture.h"
 #include "ui/message_box.h"
 
 #include <QLabel>

@@ -2,7 +2,7 @@
 // and delete whole tokens; the token limit; the clipboard slot keys; and the
 // ways text could get into expr other than by the tokens.
 #include "auxwin/clipboard_slots.h"
-#include "calculator_fixture.h"
+#include "tests/calculator/calculator_fixture.h"
 #include "ui/beep.h"
 
 #include <QApplication>

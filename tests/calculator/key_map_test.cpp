@@ -1,5 +1,5 @@
 // The keyboard map as one table: key code, modifiers and mode to the action.
-#include "key_map.h"
+#include "calculator/entry/key_map.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

@@ -2,8 +2,8 @@
 // from a US keyboard (key, modifiers, keypad or not) in one mode, pressed with
 // "1 + 2" in expr and the caret at its end; the row states what expr, the
 // caret, the answer display and the pending modifier show afterwards.
-#include "app_state.h"
-#include "calculator_fixture.h"
+#include "calculator/app_state.h"
+#include "tests/calculator/calculator_fixture.h"
 #include "ui/beep.h"
 
 #include <QApplication>

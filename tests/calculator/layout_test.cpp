@@ -1,7 +1,7 @@
 // Every control of the calculator window against the design's tables: name,
 // container, place (twips, 15 to a pixel), caption, font, colours, and the
 // visibility and enabling at start.
-#include "calculator_fixture.h"
+#include "tests/calculator/calculator_fixture.h"
 #include "ui/button3d.h"
 #include "ui/design_label.h"
 #include "ui/fonts.h"

@@ -1,10 +1,10 @@
 // Degrees and radians, calculation and graph mode: the indicators, the keys
 // and the layout that change with them, the graph window they reach, and the
 // access keys of the mode buttons acting at once.
-#include "app_state.h"
-#include "calculator_fixture.h"
-#include "engine.h"
-#include "graph/graph_window.h"
+#include "calculator/app_state.h"
+#include "engine/engine.h"
+#include "graph/show_graph_window.h"
+#include "tests/calculator/calculator_fixture.h"
 #include "ui/modal.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 // The menus, the about button and the windows they open: each is shown
 // modally, and opening and closing it changes nothing in the calculator.
-#include "calculator_fixture.h"
+#include "tests/calculator/calculator_fixture.h"
 #include "ui/modal.h"
 
 #include <QAction>

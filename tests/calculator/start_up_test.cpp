@@ -1,11 +1,11 @@
 // The program's start-up and end: the refusal of a second instance, the
 // about window before the calculator window, the state the calculator starts
 // in, and the ways the program ends.
-#include "app_state.h"
-#include "calculator_fixture.h"
-#include "engine.h"
-#include "graph/graph_window.h"
-#include "start_up.h"
+#include "calculator/app_state.h"
+#include "calculator/start_up.h"
+#include "engine/engine.h"
+#include "graph/show_graph_window.h"
+#include "tests/calculator/calculator_fixture.h"
 #include "ui/message_box.h"
 #include "ui/modal.h"
 #include "ui/single_instance.h"

@@ -1,8 +1,8 @@
 // The token list: inserting at the caret, stepping and deleting by tokens,
 // the 1499-token limit, case by case; and random edits checked against a
 // plain list of token strings.
-#include "entry_keys.h"
-#include "token_list.h"
+#include "calculator/entry/entry_keys.h"
+#include "calculator/entry/token_list.h"
 
 #include <gtest/gtest.h>
 #include <random>

@@ -3,13 +3,13 @@
 // moments of repeated insertions. Afterwards the kept file and the list hold
 // every insertion that was reported done exactly once, nothing else, and the
 // leaving distributors in the order they left.
-#include "child_process.h"
-#include "format_rules.h"
-#include "insert_distributor.h"
-#include "kept_file.h"
-#include "list_file.h"
-#include "operation_cases.h"
-#include "temp_folder.h"
+#include "distributors/insert_distributor.h"
+#include "distributors/kept_file.h"
+#include "distributors/list_file.h"
+#include "tests/distributors/format_rules.h"
+#include "tests/distributors/operation_cases.h"
+#include "tests/distributors/support/child_process.h"
+#include "tests/distributors/support/temp_folder.h"
 
 #include <array>
 #include <csignal>

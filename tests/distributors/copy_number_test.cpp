@@ -1,6 +1,6 @@
-#include "copy_number.h"
-#include "fixture_files.h"
-#include "temp_folder.h"
+#include "distributors/copy_number.h"
+#include "tests/distributors/fixture_files.h"
+#include "tests/distributors/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

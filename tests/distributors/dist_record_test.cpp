@@ -1,6 +1,7 @@
-#include "dist_record.h"
-#include "format_rules.h"
-#include "windows1252.h"
+#include "distributors/dist_record.h"
+#include "distributors/stored_text.h"
+#include "tests/distributors/format_rules.h"
+#include "text/windows1252.h"
 
 #include <gtest/gtest.h>
 #include <set>

@@ -4,11 +4,11 @@
 // through the file seam is made to fail in turn, once and from then on, and
 // then again together with each call that follows the failure (the undo and
 // the clean-up); real faults follow at the end.
-#include "faulty_file_system.h"
-#include "format_rules.h"
-#include "list_file.h"
-#include "operation_cases.h"
-#include "temp_folder.h"
+#include "distributors/list_file.h"
+#include "tests/distributors/format_rules.h"
+#include "tests/distributors/operation_cases.h"
+#include "tests/distributors/support/faulty_file_system.h"
+#include "tests/distributors/support/temp_folder.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -2,15 +2,15 @@
 // files: a link planted where a temporary file used to go is never followed;
 // a list, kept or copy-number file that is a link is written through, and
 // stays a link; a FIFO, device or socket is refused at once.
-#include "child_process.h"
-#include "copy_number.h"
-#include "folder_lock.h"
-#include "format_rules.h"
-#include "journal.h"
-#include "kept_file.h"
-#include "list_file.h"
-#include "operation_cases.h"
-#include "temp_folder.h"
+#include "distributors/copy_number.h"
+#include "distributors/folder_lock.h"
+#include "distributors/journal.h"
+#include "distributors/kept_file.h"
+#include "distributors/list_file.h"
+#include "tests/distributors/format_rules.h"
+#include "tests/distributors/operation_cases.h"
+#include "tests/distributors/support/child_process.h"
+#include "tests/distributors/support/temp_folder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

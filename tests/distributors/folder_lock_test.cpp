@@ -2,11 +2,11 @@
 // program has: a second writer waits for the first, gives up after the
 // folder's wait with a reason that says why, and a killed holder leaves no
 // lock behind. The guard's lock on the same file blocks only another guard.
-#include "child_process.h"
-#include "folder_lock.h"
-#include "list_file.h"
-#include "operation_cases.h"
-#include "temp_folder.h"
+#include "distributors/folder_lock.h"
+#include "distributors/list_file.h"
+#include "tests/distributors/operation_cases.h"
+#include "tests/distributors/support/child_process.h"
+#include "tests/distributors/support/temp_folder.h"
 
 #include <csignal>
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
 // The journal's bytes, and what a journal found in the folder does to the
 // files: a whole one is taken back by the next operation, a cut-short one is
 // dropped, and one that names anything but the scheme's files is not obeyed.
-#include "copy_number.h"
-#include "format_rules.h"
-#include "journal.h"
-#include "kept_file.h"
-#include "list_file.h"
-#include "temp_folder.h"
+#include "distributors/copy_number.h"
+#include "distributors/journal.h"
+#include "distributors/kept_file.h"
+#include "distributors/list_file.h"
+#include "tests/distributors/format_rules.h"
+#include "tests/distributors/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

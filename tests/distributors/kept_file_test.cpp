@@ -1,8 +1,8 @@
-#include "faulty_file_system.h"
-#include "fixture_files.h"
-#include "format_rules.h"
-#include "kept_file.h"
-#include "temp_folder.h"
+#include "distributors/kept_file.h"
+#include "tests/distributors/fixture_files.h"
+#include "tests/distributors/format_rules.h"
+#include "tests/distributors/support/faulty_file_system.h"
+#include "tests/distributors/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -5,11 +5,11 @@
 // before, or, once the journal was gone, exactly as the operation makes them,
 // with no journal or temporary file left. The reading that does the taking
 // back is itself stopped at each of its calls, and taken back again.
-#include "child_process.h"
-#include "faulty_file_system.h"
-#include "list_file.h"
-#include "operation_cases.h"
-#include "temp_folder.h"
+#include "distributors/list_file.h"
+#include "tests/distributors/operation_cases.h"
+#include "tests/distributors/support/child_process.h"
+#include "tests/distributors/support/faulty_file_system.h"
+#include "tests/distributors/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 

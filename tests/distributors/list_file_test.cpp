@@ -1,7 +1,7 @@
-#include "fixture_files.h"
-#include "format_rules.h"
-#include "list_file.h"
-#include "temp_folder.h"
+#include "distributors/list_file.h"
+#include "tests/distributors/fixture_files.h"
+#include "tests/distributors/format_rules.h"
+#include "tests/distributors/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

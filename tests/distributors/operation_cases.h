@@ -2,12 +2,12 @@
 // it, for the tests that make every call of an operation fail or stop.
 #pragma once
 
-#include "copy_number.h"
-#include "faulty_file_system.h"
-#include "format_rules.h"
-#include "insert_distributor.h"
-#include "list_file.h"
-#include "temp_folder.h"
+#include "distributors/copy_number.h"
+#include "distributors/insert_distributor.h"
+#include "distributors/list_file.h"
+#include "tests/distributors/format_rules.h"
+#include "tests/distributors/support/faulty_file_system.h"
+#include "tests/distributors/support/temp_folder.h"
 
 #include <functional>
 #include <ostream>

@@ -1,6 +1,6 @@
 // A short text evaluates without touching the heap once the engine is warm.
-#include "alloc_counter.h"
-#include "engine.h"
+#include "bench/alloc_counter.h"
+#include "engine/engine.h"
 
 #include <gtest/gtest.h>
 

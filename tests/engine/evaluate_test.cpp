@@ -1,6 +1,6 @@
 // Evaluate(): values, error codes with their entered positions, modes, faults
 // and long texts. Every row gets a fresh engine.
-#include "engine.h"
+#include "engine/engine.h"
 
 #include <algorithm>
 #include <chrono>

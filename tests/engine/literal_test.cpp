@@ -1,7 +1,7 @@
 // Number literals against their number text: the mantissa's first 15
 // characters, zeros for the integer digits beyond them, and the exponent,
 // read by the standard library's correctly rounded conversion.
-#include "engine.h"
+#include "engine/engine.h"
 
 #include <charconv>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // NumberText, the answer display texts, the examples window's results and the
 // numeric-prefix conversion.
-#include "engine.h"
-#include "number_text.h"
+#include "engine/engine.h"
+#include "engine/number_text.h"
 
 #include <clocale>
 #include <cmath>

@@ -1,5 +1,5 @@
 // The scanner's cursor, push-back and position map.
-#include "scanner.h"
+#include "engine/scanner.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

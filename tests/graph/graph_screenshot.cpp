@@ -1,9 +1,9 @@
 // Renders the graph window after "&START" with sin (x) * 5 in radians, as a
 // new user would first see it, into the PNG file named on the command line
 // (the picture in docs/). Not a test: run it by hand, offscreen.
-#include "engine.h"
-#include "fake_calculator_link.h"
-#include "graph/graph_window.h"
+#include "engine/engine.h"
+#include "graph/show_graph_window.h"
+#include "tests/graph/fake_calculator_link.h"
 #include "ui/app_style.h"
 #include "ui/fonts.h"
 #include "ui/modal.h"

@@ -2,8 +2,8 @@
 // a fixture that starts every test with the shared engine in a known state.
 #pragma once
 
-#include "engine.h"
-#include "ui_test_support.h"
+#include "engine/engine.h"
+#include "tests/ui/support/ui_test_support.h"
 
 #include <QRgb>
 

@@ -1,12 +1,13 @@
 // The graph window as the calculator shows it: layout, range editing, the
 // buttons, the plot and what the calculator is told.
-#include "drawing_probe.h"
-#include "engine.h"
-#include "fake_calculator_link.h"
-#include "graph/graph_dialog.h"
+#include "engine/engine.h"
+#include "engine/number_text.h"
 #include "graph/graph_window.h"
-#include "graph_test_support.h"
-#include "number_text.h"
+#include "graph/show_graph_window.h"
+#include "tests/graph/fake_calculator_link.h"
+#include "tests/graph/graph_test_support.h"
+#include "tests/ui/support/drawing_probe.h"
+#include "tests/ui/support/ui_test_support.h"
 #include "ui/button3d.h"
 #include "ui/check3d.h"
 #include "ui/drawing_area.h"
@@ -16,7 +17,6 @@
 #include "ui/modal.h"
 #include "ui/spin_button.h"
 #include "ui/twips.h"
-#include "ui_test_support.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,9 +1,9 @@
 // DrawAxes and PlotFunction on a drawing area of the graph window's size,
 // read back through the recorder and the backing image's pixels.
-#include "drawing_probe.h"
-#include "engine.h"
+#include "engine/engine.h"
 #include "graph/plotting.h"
-#include "graph_test_support.h"
+#include "tests/graph/graph_test_support.h"
+#include "tests/ui/support/drawing_probe.h"
 #include "ui/drawing_area.h"
 #include "ui/twips.h"
 

@@ -1,6 +1,6 @@
 // The guide's keyboard tables as read from the keyboard map, and their
 // Markdown and roff forms.
-#include "key_guide.h"
+#include "docs/guide/key_guide.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -2,7 +2,7 @@
 // status when it cannot read or write, and its speed.
 // The installed binary is run as a process; the rows call the same code
 // in-process to keep them fast.
-#include "eval_cli.h"
+#include "tools/eval_cli.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -2,8 +2,8 @@
 // and from the events that the layer sends to the bridge. (Qt's own events,
 // such as a hidden label's, are seen only on a real bridge: the end-to-end
 // accessibility test.)
+#include "tests/ui/support/ui_test_support.h"
 #include "ui/accessibility.h"
-#include "ui_test_support.h"
 
 #include <QAccessibleInterface>
 #include <QLabel>

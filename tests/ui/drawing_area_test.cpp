@@ -1,12 +1,12 @@
 // The drawing area: user coordinates to pixels, the backing image, refresh,
 // the context menu, and drawing speed.
-#include "drawing_probe.h"
+#include "tests/ui/support/drawing_probe.h"
+#include "tests/ui/support/ui_test_support.h"
 #include "ui/colors.h"
 #include "ui/drawing_area.h"
 #include "ui/file_dialog.h"
 #include "ui/message_box.h"
 #include "ui/twips.h"
-#include "ui_test_support.h"
 
 #include <QAction>
 #include <QClipboard>

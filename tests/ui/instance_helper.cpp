@@ -1,6 +1,7 @@
 // A stand-in for a starting program in the single-instance tests: it prints
 // what the guard says, and the first instance keeps the guard until its
 // standard input closes (or it is killed).
+#include "calculator/working_folder_lock.h"
 #include "ui/single_instance.h"
 
 #include <cstdio>
@@ -8,7 +9,7 @@
 #include <string>
 
 int main() {
-    tav::ui::SingleInstanceGuard guard;
+    tav::ui::SingleInstanceGuard guard(QStringLiteral("tavcalc"), tav::WorkingFolderLock());
     switch (guard.Check()) {
     case tav::ui::InstanceCheck::First: {
         std::printf("first %s\n", guard.LockFilePath().toLocal8Bit().constData());

@@ -1,5 +1,5 @@
 // The line printer, read back from the PDF file it prints to in tests.
-#include "silent_print_server.h"
+#include "tests/ui/support/silent_print_server.h"
 #include "ui/line_printer.h"
 
 #include <QFile>

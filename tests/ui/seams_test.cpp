@@ -1,9 +1,9 @@
 // Message boxes, the beep and modal windows: what a real user sees, and the
 // seams through which a test answers, counts and acts.
+#include "tests/ui/support/ui_test_support.h"
 #include "ui/beep.h"
 #include "ui/message_box.h"
 #include "ui/modal.h"
-#include "ui_test_support.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,6 +1,7 @@
 // The single-instance guard: in one process, and with real processes,
 // including a first instance killed with SIGKILL, and with the fallback place
 // taken by somebody else.
+#include "calculator/working_folder_lock.h"
 #include "ui/single_instance.h"
 
 #include <QDir>
@@ -108,11 +109,11 @@ protected:
 };
 
 TEST_P(PlantedFallback, TheWorkingFolderGuardsInstead) {
-    SingleInstanceGuard first(QStringLiteral("tavcalc"), work.path());
+    SingleInstanceGuard first(QStringLiteral("tavcalc"), WorkingFolderLock(work.path()));
     ASSERT_EQ(first.Check(), InstanceCheck::First) << first.ErrorText().toStdString();
     EXPECT_EQ(first.LockFilePath(), WorkingLock());
     EXPECT_TRUE(first.ErrorText().contains(Fallback())) << "says why the fallback was passed over";
-    SingleInstanceGuard second(QStringLiteral("tavcalc"), work.path());
+    SingleInstanceGuard second(QStringLiteral("tavcalc"), WorkingFolderLock(work.path()));
     EXPECT_EQ(second.Check(), InstanceCheck::AlreadyRunning);
     // Nothing was made through what was planted.
     EXPECT_TRUE(QDir(elsewhere).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
@@ -148,11 +149,20 @@ TEST_F(SingleInstance, FailsOnlyWhenTheWorkingFolderCannotGuardEither) {
     QDir().mkpath(runtime.path() + "/elsewhere");
     ASSERT_TRUE(QFile::link(runtime.path() + "/elsewhere", Fallback()));
     ASSERT_TRUE(QFile::link(runtime.path() + "/elsewhere/lock", WorkingLock()));
-    SingleInstanceGuard guard(QStringLiteral("tavcalc"), work.path());
+    SingleInstanceGuard guard(QStringLiteral("tavcalc"), WorkingFolderLock(work.path()));
     EXPECT_EQ(guard.Check(), InstanceCheck::Failed);
     EXPECT_TRUE(guard.ErrorText().contains(Fallback())) << guard.ErrorText().toStdString();
     EXPECT_TRUE(guard.ErrorText().contains(WorkingLock())) << guard.ErrorText().toStdString();
     EXPECT_FALSE(QFile::exists(runtime.path() + "/elsewhere/lock"));
+}
+
+TEST_F(SingleInstance, WithoutALastPlaceItFailsWhereTheFirstTwoCannotGuard) {
+    qunsetenv("XDG_RUNTIME_DIR");
+    QDir().mkpath(runtime.path() + "/elsewhere");
+    ASSERT_TRUE(QFile::link(runtime.path() + "/elsewhere", Fallback()));
+    SingleInstanceGuard guard;
+    EXPECT_EQ(guard.Check(), InstanceCheck::Failed);
+    EXPECT_TRUE(guard.ErrorText().contains(Fallback())) << guard.ErrorText().toStdString();
 }
 
 class TwoProcesses : public InstanceEnvironment {

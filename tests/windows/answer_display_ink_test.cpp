@@ -3,9 +3,9 @@
 // pixel that the text has (drawn again on its own) shows in the display, none
 // touches the display's left edge (the outline Ans_Border) or the line of the
 // indicator strip Shape4, and a negative answer starts with its minus sign.
-#include "calculator_fixture.h"
-#include "drawn_text.h"
-#include "error_codes.h"
+#include "engine/error_codes.h"
+#include "tests/calculator/calculator_fixture.h"
+#include "tests/windows/drawn_text.h"
 
 #include <QImage>
 

@@ -1,4 +1,4 @@
-#include "drawn_text.h"
+#include "tests/windows/drawn_text.h"
 
 #include <QPaintDevice>
 #include <QPaintEngine>

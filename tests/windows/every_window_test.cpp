@@ -3,9 +3,9 @@
 // see whole_texts.h for what "whole" means.
 #include "auxwin/about_window.h"
 #include "auxwin/examples_window.h"
-#include "calculator_fixture.h"
-#include "copy_number.h"
-#include "dist_files.h"
+#include "calculator/start_up.h"
+#include "distributors/copy_number.h"
+#include "distributors/dist_files.h"
 #include "distributors/windows/auther_control.h"
 #include "distributors/windows/damaged_copy.h"
 #include "distributors/windows/enter_dist.h"
@@ -15,13 +15,13 @@
 #include "distributors/windows/reg_describe.h"
 #include "distributors/windows/reg_menu.h"
 #include "distributors/windows/scheme_services.h"
-#include "engine.h"
+#include "engine/engine.h"
 #include "graph/calculator_link.h"
-#include "graph/graph_dialog.h"
-#include "start_up.h"
-#include "temp_folder.h"
+#include "graph/graph_window.h"
+#include "tests/calculator/calculator_fixture.h"
+#include "tests/distributors/support/temp_folder.h"
+#include "tests/windows/whole_texts.h"
 #include "ui/message_box.h"
-#include "whole_texts.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,6 +1,6 @@
-#include "whole_texts.h"
+#include "tests/windows/whole_texts.h"
 
-#include "drawn_text.h"
+#include "tests/windows/drawn_text.h"
 #include "ui/button3d.h"
 #include "ui/line_shape.h"
 #include "ui/panel3d.h"

@@ -1,4 +1,4 @@
-#include "faulty_file_system.h"
+#include "tests/distributors/support/faulty_file_system.h"
 
 #include <unistd.h>
 

@@ -3,7 +3,7 @@
 // a failure or a kill part-way leaves behind.
 #pragma once
 
-#include "dist_file_system.h"
+#include "distributors/dist_file_system.h"
 
 #include <array>
 #include <cerrno>

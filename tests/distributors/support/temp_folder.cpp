@@ -1,4 +1,4 @@
-#include "temp_folder.h"
+#include "tests/distributors/support/temp_folder.h"
 
 #include <algorithm>
 #include <filesystem>

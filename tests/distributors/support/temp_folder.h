@@ -2,7 +2,7 @@
 // a look at its files that does not go through the code under test.
 #pragma once
 
-#include "dist_file_system.h"
+#include "distributors/dist_file_system.h"
 
 #include <string>
 #include <string_view>

@@ -1,10 +1,10 @@
 // A list file that cannot be read stops the program: a beep, the message,
 // and the end, with every window closed and nothing written.
-#include "damaged_copy.h"
-#include "enter_dist.h"
-#include "faulty_file_system.h"
-#include "scheme_fixture.h"
-#include "scheme_windows.h"
+#include "distributors/windows/damaged_copy.h"
+#include "distributors/windows/enter_dist.h"
+#include "distributors/windows/show_reg_describe.h"
+#include "tests/distributors/support/faulty_file_system.h"
+#include "tests/distributors/windows/scheme_fixture.h"
 #include "ui/beep.h"
 #include "ui/message_box.h"
 #include "ui/modal.h"

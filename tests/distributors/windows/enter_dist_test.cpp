@@ -1,11 +1,11 @@
 // The entry window: validation, confirmation, insertion, instructions, the
 // copy number, the moves between the lines of a group and what the boxes take.
-#include "enter_dist.h"
-#include "entry_line.h"
-#include "faulty_file_system.h"
-#include "folder_lock.h"
-#include "reg_menu.h"
-#include "scheme_fixture.h"
+#include "distributors/folder_lock.h"
+#include "distributors/windows/enter_dist.h"
+#include "distributors/windows/entry_line.h"
+#include "distributors/windows/reg_menu.h"
+#include "tests/distributors/support/faulty_file_system.h"
+#include "tests/distributors/windows/scheme_fixture.h"
 #include "ui/beep.h"
 #include "ui/design_label.h"
 #include "ui/message_box.h"

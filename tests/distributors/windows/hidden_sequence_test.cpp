@@ -1,8 +1,8 @@
 // The hidden sequence of the list window: AccessKey1, then AccessKey2 less
 // than one second later, on the clock in seconds since midnight.
-#include "hidden_sequence.h"
-#include "reg_menu.h"
-#include "scheme_fixture.h"
+#include "distributors/windows/hidden_sequence.h"
+#include "distributors/windows/reg_menu.h"
+#include "tests/distributors/windows/scheme_fixture.h"
 #include "ui/modal.h"
 
 #include <QApplication>

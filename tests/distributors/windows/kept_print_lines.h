@@ -2,7 +2,7 @@
 // the print queue probe alike.
 #pragma once
 
-#include "scheme_text.h"
+#include "distributors/windows/scheme_text.h"
 
 #include <QString>
 #include <QStringList>

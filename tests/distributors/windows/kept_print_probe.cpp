@@ -7,11 +7,11 @@
 //   kept_print_probe FOLDER            the print must succeed
 //   kept_print_probe --fails FOLDER    the print must fail with one message,
 //                                      whose text goes to stdout
-#include "auther_control.h"
-#include "dist_files.h"
-#include "kept_print_lines.h"
-#include "scheme_services.h"
-#include "scheme_text.h"
+#include "distributors/dist_files.h"
+#include "distributors/windows/auther_control.h"
+#include "distributors/windows/scheme_services.h"
+#include "distributors/windows/scheme_text.h"
+#include "tests/distributors/windows/kept_print_lines.h"
 #include "ui/app_style.h"
 #include "ui/fonts.h"
 #include "ui/message_box.h"

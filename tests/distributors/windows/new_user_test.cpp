@@ -2,13 +2,13 @@
 // use it: the welcome window, the list, the entry of himself at #10, and then
 // the maintenance window, whose kept file holds the old #1 and whose copy
 // number is the one the entry wrote.
-#include "auther_control.h"
-#include "enter_dist.h"
-#include "hidden_sequence.h"
-#include "reg_menu.h"
-#include "scheme_fixture.h"
-#include "scheme_text.h"
-#include "scheme_windows.h"
+#include "distributors/windows/auther_control.h"
+#include "distributors/windows/enter_dist.h"
+#include "distributors/windows/hidden_sequence.h"
+#include "distributors/windows/reg_menu.h"
+#include "distributors/windows/scheme_text.h"
+#include "distributors/windows/show_reg_describe.h"
+#include "tests/distributors/windows/scheme_fixture.h"
 #include "ui/design_label.h"
 #include "ui/message_box.h"
 #include "ui/modal.h"

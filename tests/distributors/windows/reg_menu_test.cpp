@@ -1,6 +1,6 @@
 // The list window: its rows from the list file, the scroll bar, the focus.
-#include "reg_menu.h"
-#include "scheme_fixture.h"
+#include "distributors/windows/reg_menu.h"
+#include "tests/distributors/windows/scheme_fixture.h"
 #include "ui/colors.h"
 #include "ui/design_label.h"
 #include "ui/twips.h"

@@ -1,9 +1,9 @@
-#include "scheme_fixture.h"
+#include "tests/distributors/windows/scheme_fixture.h"
 
-#include "auther_control.h"
-#include "enter_dist.h"
-#include "entry_line.h"
-#include "scheme_text.h"
+#include "distributors/windows/auther_control.h"
+#include "distributors/windows/enter_dist.h"
+#include "distributors/windows/entry_line.h"
+#include "distributors/windows/scheme_text.h"
 #include "ui/modal.h"
 
 #include <QApplication>

@@ -3,13 +3,13 @@
 // recorded (and closes every window) instead of ending the test run.
 #pragma once
 
-#include "damaged_copy.h"
-#include "dist_files.h"
-#include "reg_menu.h"
-#include "scheme_services.h"
-#include "temp_folder.h"
+#include "distributors/dist_files.h"
+#include "distributors/windows/damaged_copy.h"
+#include "distributors/windows/reg_menu.h"
+#include "distributors/windows/scheme_services.h"
+#include "tests/distributors/support/temp_folder.h"
+#include "tests/ui/support/ui_test_support.h"
 #include "ui/message_box.h"
-#include "ui_test_support.h"
 
 #include <QObject>
 #include <QString>

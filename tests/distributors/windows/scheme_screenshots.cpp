@@ -1,15 +1,15 @@
 // Renders the list window and the entry window, as a new user first sees
 // them, into list-window.png and entry-window.png of the folder named on the
 // command line (the pictures in docs/). Not a test: run it by hand, offscreen.
-#include "auther_control.h"
-#include "dist_files.h"
-#include "enter_dist.h"
-#include "entry_line.h"
-#include "how_make_money.h"
-#include "profit_example.h"
-#include "reg_describe.h"
-#include "reg_menu.h"
-#include "scheme_services.h"
+#include "distributors/dist_files.h"
+#include "distributors/windows/auther_control.h"
+#include "distributors/windows/enter_dist.h"
+#include "distributors/windows/entry_line.h"
+#include "distributors/windows/how_make_money.h"
+#include "distributors/windows/profit_example.h"
+#include "distributors/windows/reg_describe.h"
+#include "distributors/windows/reg_menu.h"
+#include "distributors/windows/scheme_services.h"
 #include "ui/app_style.h"
 #include "ui/fonts.h"
 

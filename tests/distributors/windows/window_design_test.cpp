@@ -1,11 +1,11 @@
 // Design details that a look at the windows would miss: the tree of the
 // example window, the welcome window's arrow over its bars and the focus
 // order of the explanation window.
-#include "how_make_money.h"
-#include "profit_example.h"
-#include "reg_describe.h"
-#include "reg_menu.h"
-#include "scheme_fixture.h"
+#include "distributors/windows/how_make_money.h"
+#include "distributors/windows/profit_example.h"
+#include "distributors/windows/reg_describe.h"
+#include "distributors/windows/reg_menu.h"
+#include "tests/distributors/windows/scheme_fixture.h"
 #include "ui/line_shape.h"
 #include "ui/shape_rect.h"
 #include "ui/twips.h"

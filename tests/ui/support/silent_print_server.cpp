@@ -1,4 +1,4 @@
-#include "silent_print_server.h"
+#include "tests/ui/support/silent_print_server.h"
 
 #include <QFile>
 

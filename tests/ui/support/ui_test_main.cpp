@@ -1,3 +1,4 @@
+#include "tests/ui/support/ui_test_support.h"
 #include "ui/app_style.h"
 #include "ui/beep.h"
 #include "ui/file_dialog.h"
@@ -5,7 +6,6 @@
 #include "ui/line_printer.h"
 #include "ui/message_box.h"
 #include "ui/modal.h"
-#include "ui_test_support.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,5 +1,5 @@
-// Windows-1252, the single-byte character set of the distributors list's
-// texts: what the entry window may store, and the way back for showing.
+// What a field of the distributors list may hold: one line of Windows-1252
+// characters (text/windows1252.h) without control characters.
 #pragma once
 
 #include <cstddef>
@@ -8,14 +8,6 @@
 #include <vector>
 
 namespace tav {
-
-// The byte for Unicode character u, or -1 when Windows-1252 has none; the five
-// bytes the code page leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) stand for
-// no character. Control characters have their bytes here.
-int Windows1252Byte(char32_t u);
-
-// The character that byte b shows as; U+FFFD for the five undefined bytes.
-char32_t Windows1252Char(unsigned char b);
 
 // Whether u can be typed into a field: it has a byte and is no control
 // character (C0, DEL or C1). Line ends are not typed: the code adds CR LF.
@@ -41,9 +33,5 @@ struct Windows1252Text {
 
 Windows1252Text ToWindows1252(std::u32string_view text);
 Windows1252Text Utf8ToWindows1252(std::string_view utf8);
-
-// For showing stored texts; control bytes (the CR LF inside a text) stay as they are.
-std::u32string Windows1252ToUnicode(std::string_view bytes);
-std::string Windows1252ToUtf8(std::string_view bytes);
 
 } // namespace tav

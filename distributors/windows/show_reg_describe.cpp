@@ -1,7 +1,7 @@
-#include "scheme_windows.h"
+#include "distributors/windows/show_reg_describe.h"
 
-#include "reg_describe.h"
-#include "reg_menu.h"
+#include "distributors/windows/reg_describe.h"
+#include "distributors/windows/reg_menu.h"
 #include "ui/modal.h"
 
 #include <QPointer>

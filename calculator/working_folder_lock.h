@@ -1,0 +1,18 @@
+// The single-instance guard's last place (ui/single_instance.h): the lock
+// file of the distributors files in the working folder, on a byte of its own
+// (distributors/folder_lock.h), so that two instances that work in one folder
+// always meet there and neither blocks an operation on the files.
+#pragma once
+
+#include "ui/single_instance.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace tav {
+
+// `folder` is the working folder, the current directory when empty.
+std::unique_ptr<ui::InstanceLockPlace> WorkingFolderLock(const QString& folder = QString());
+
+} // namespace tav

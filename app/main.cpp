@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Tav Calc: the scientific calculator's program.
 #include "app/runtime_folder.h"
 #include "calculator/start_up.h"

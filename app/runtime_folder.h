@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The user's runtime folder when the environment names none.
 //
 // A shell from su, sudo, ssh or cron may lack XDG_RUNTIME_DIR. Qt looks into

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The about window "AboutProgram": title, version and a scrolling sheet with
 // the warranty text, moved by the scroll bar Scroll, which keeps the keyboard
 // focus so that the arrow and page keys scroll. The window is created when

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The calculator's eight clipboard slots for answers (Ctrl+digit stores the
 // answer display's text, Alt+digit inserts it), independent of the system
 // clipboard. They are the texts of the labels Item(1) .. Item(8) of the

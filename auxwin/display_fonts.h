@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two fonts of the calculator's answer display: AnsFontLabel ("TZ_DIG"
 // bold) for answers and ErrorFontLabel ("Arial" bold) for error messages.
 // They are the fonts of two labels of the hidden window FontsAvail, created

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The examples window "Examples": a fixed table of sample expressions with
 // the results the calculator shows for them in degree mode. The rows are
 // fixed texts; nothing is evaluated. "&Close" destroys the window.

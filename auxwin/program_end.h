@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Windows and holders that live for the whole run (the hidden holders, the
 // kept about window) are deleted while the QApplication still exists: Qt runs
 // its post routines first thing in ~QApplication, before the platform windows

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Parse-and-evaluate speed of the engine, beside two yardsticks:
 // - the floor: one lexing pass over the same bytes plus the arithmetic of the
 //   expression written out by hand, a lower bound for anything that reads the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One fine plot of the graph window (499 intervals, 500 samples, a refresh
 // after every 10th point) against a bare floor: the same number of points
 // written straight into a QImage of the drawing area's size plus 50 repaints

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The answer display Ans: a right-aligned label that shows one line, an
 // answer or an error message, always whole. The outline Ans_Border lies over
 // its edges and the indicator strip Shape4 over its bottom, so the text is

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The application-wide values that the calculator window, the graph window and
 // the engine share. AngleMode and XValue live in the engine (SharedEngine());
 // the rest is here. ResetSharedState() puts everything back to the values

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The answer display: answers, errors and the caret at an error.
 #include "auxwin/display_fonts.h"
 #include "calculator/calculator_window.h"

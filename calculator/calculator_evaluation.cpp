@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "=" and Enter: the expression evaluated by the engine, and its answer or
 // error shown.
 #include "calculator/app_state.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the keys do: the keyboard map's actions and the key buttons' clicks.
 #include "auxwin/clipboard_slots.h"
 #include "calculator/app_state.h"

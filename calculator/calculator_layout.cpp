@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The calculator window's controls, in the design's twips, names, captions,
 // fonts and colours. Within a container, later controls lie in front of
 // earlier ones; the outlines and labels are made before the keys they frame.

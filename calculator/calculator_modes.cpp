@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two mode switches, degrees or radians and calculation or graph mode,
 // and the mode keys that use them.
 #include "auxwin/display_fonts.h"

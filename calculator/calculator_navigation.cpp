@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The menus, the about button, the other windows reached from the
 // calculator, and the answer display's copy menu.
 #include "auxwin/about_window.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The calculator window "calculator": the expression box expr, the answer
 // display Ans with its indicator strip, the mode and edit panels, the function
 // keys, the keypad and the execute keys, and the menu bar.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The expression box expr: a single-line text box that shows the token list's
 // text and a caret, and that no text can enter by itself. Typing is stopped by
 // the window's key preview; this box also refuses the other ways text comes in

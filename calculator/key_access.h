@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader says for each key of the calculator window: the
 // key's accessible name, which says what it does, and its description, which
 // names its keyboard shortcut as the key-help labels and the keyboard map

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Key preview: one window sees every key before its controls, hands each
 // key-down to its handler and cancels the key, so nothing typed reaches a
 // control by itself.

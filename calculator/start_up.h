@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's life: refuse a second instance, show the about window, create
 // the calculator window hidden and save the design geometry of expr, set
 // degrees and calculation mode, then show the calculator window until it is

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The single-instance guard's last place (ui/single_instance.h): the lock
 // file of the distributors files in the working folder, on a byte of its own
 // (distributors/folder_lock.h), so that two instances that work in one folder

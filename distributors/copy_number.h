@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The copy number: when this copy was passed on, written to TAVCALC.NMR in
 // clear as one line, and shown by the maintenance window.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The seam between the distributors files and the platform: the few file
 // operations they use, each reporting the platform's error number. The real
 // one calls POSIX; tests put one in between that makes a chosen call fail or

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a file operation of the distributors list reports: done, or failed with
 // the platform's words for the reason. Nothing in this layer throws or shows
 // anything; the windows turn a failure into their message.

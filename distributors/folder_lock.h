@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The lock that keeps two copies of the program from working on one folder's
 // files at once, whatever their runtime folders. It is a kernel lock on the
 // lock file TAVCALC.LCK beside the files (the file itself means nothing and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One operation's hold on the folder of the scheme's files: the folder's lock
 // from its first read to its last write, the taking back of a change that an
 // earlier operation left unfinished (it was killed, or the machine stopped),

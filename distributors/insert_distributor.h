@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Entering a new distributor: the new entry at position #10, everybody else one
 // place up, and the distributor leaving #1 logged in the kept file.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The journal of a change to the scheme's files, TAVCALC.JRN: how to put
 // every file back as it was. A writing operation writes it, and flushes it to
 // the disk, before it changes the first file, and removes it as the last step;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The kept file TAVCALC.KDF: the log of the distributors who left position #1,
 // as text lines, each stored scrambled and ended by a clear CR LF. A group of
 // four lines per distributor; a restarted file begins with a marker line.

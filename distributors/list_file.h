@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The list file TAVCALC.DDF: ten records of RecordLength bytes, position #n at
 // (n - 1) * RecordLength, no header.
 #pragma once

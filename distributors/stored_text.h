@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a field of the distributors list may hold: one line of Windows-1252
 // characters (text/windows1252.h) without control characters.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Run-time faults of the floating-point arithmetic, checked where each
 // operation happens: an overflow becomes code 15 with the cursor stepped back,
 // any other fault code 19 with its description handed to the notifier.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Names: the functions, the constants pi and e, the graph variable x, and the
 // factorial operator, with their domain checks and the degree handling.
 #include "engine/engine.h"

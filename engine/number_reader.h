@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // ParseNumber and its common case, a short whole number, in a header so that
 // the parser reads such a number in place; number_reader.cpp reads every
 // other literal.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Numbers to text and back, as the calculator displays them. Plain C++,
 // independent of the process locale.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The scan cursor over the space-free expression text, with one character of
 // push-back, and the position map back to the text as entered.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target: any byte string is an expression text. Besides the
 // sanitizers' checks, the outcome must be well formed.
 #include "engine/engine.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the graph window needs of the calculator window. The graph window does
 // not receive the expression: "&START" reads it from the calculator each time,
 // and after a plot it writes the outcome into the calculator's display.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The graph window's behaviour: range editing, the buttons and the plot.
 #include "graph/graph_window.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The graph window GW: its controls (named as in the design), the range
 // editing and the plot actions. The entry points in show_graph_window.h create,
 // show and destroy it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The graph window's controls, placed as the design states them (twips).
 #include "graph/graph_window.h"
 #include "graph/range_box.h"

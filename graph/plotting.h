@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Drawing on the graph window's drawing area: the axes with their tick marks,
 // and the sampled function. Both work in the area's user coordinates (left L,
 // top T, width W, height H with H negative), which the window sets from its

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A range box of the graph window: a text box in which Enter and Esc apply
 // the range instead of reaching the window (where they would press a button
 // or close it), and which reports when the user leaves it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The ranges of the graph window as plain code: the four range texts are the
 // source of truth, read with the numeric-prefix conversion on every use and
 // written back in the default number-to-text form. The window runs these on

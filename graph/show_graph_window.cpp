@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "graph/show_graph_window.h"
 
 #include "graph/graph_window.h"

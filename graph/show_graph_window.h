@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The graph window "Tav Calc Graph" (GW) as the calculator window uses it.
 //
 // How the pieces fit together:

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // While it lives, the engine's fault notifier passes on only the first
 // run-time fault (code 19) and keeps quiet about the rest; the notifier in
 // place before is put back afterwards. A plot evaluates its expression once

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Run by `cmake --install` (and CPack): writes the launcher and the desktop
 # entry with the absolute paths of the prefix being installed to, then
 # installs them. Set before it by packaging/CMakeLists.txt:

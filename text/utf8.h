@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // UTF-8, the encoding of the texts that come from and go to the outside: the
 // system's clipboard and file names, the command line, the guide. The one
 // encoder and decoder of the program.

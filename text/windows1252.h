@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Windows-1252, the single-byte character set of the distributors list's
 // texts (distributors/stored_text.h says which characters a field may hold).
 #pragma once

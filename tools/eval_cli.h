@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The command-line evaluator: each argument, or each line of the input when
 // there are none, evaluated and printed as one tab-separated line.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the list file that a new copy ships with: ten placeholder positions.
 // Used by the build; takes the folder to write TAVCALC.DDF into.
 #include "distributors/list_file.h"

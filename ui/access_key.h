@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Access keys ("&START" -> Alt+S) of the 3-D buttons act at once.
 //
 // Qt answers a button's access key with animateClick(): the button looks

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Screen-reader access through Qt's accessibility bridge (AT-SPI on Linux).
 //
 //   SetAccessible(key, "square root", "Shortcut: R");

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Painting helpers of the classic 3-D look shared by the 3-D controls: light
 // comes from the top left, so a raised edge is white at the top and left and
 // grey at the bottom and right; an inset edge is the other way round.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A 3-D push button: black outline, raised bevel of 1 to 3 pixels, a caption
 // colour and an optional 3-D caption effect. "&" in the caption marks the
 // access key, which clicks the button at once (see access_key.h). With the

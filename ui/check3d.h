@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A 3-D check box: a sunken white box with a check mark and a caption on its
 // right. "&" in the caption marks the access key, which toggles it at once.
 //

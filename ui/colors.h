@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Colours are written in the design as 32-bit values &H00BBGGRR& (blue in the
 // high byte, red in the low byte). VbColor() reads that encoding; the named
 // colours are the ones the windows use.

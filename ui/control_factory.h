@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The one way a window makes the controls of its design: each is made on its
 // parent, gets the design's name as its objectName (which tests and the code
 // find it by) and its place in the design's twips (twips.h), and, when it has

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A label as the design describes them: caption, alignment, word wrap, font,
 // fore and back colours, opaque or transparent background. The caption is
 // plain text: "&" shows as "&" (no access key) unless SetAccessKeyBuddy() is

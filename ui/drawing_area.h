@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A drawing area: a picture control with a one-pixel black border, a user
 // coordinate system and a persistent backing image.
 //

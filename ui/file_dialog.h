@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Asking the user for a file name to save to, with a test seam:
 //
 //   ScopedSaveFileNameResponder name([&](const QString&) { return path; });

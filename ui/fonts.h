@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fonts are asked for by their design names ("Arial", "Terminal", "TZ_DIG", ...).
 // InstallFontSubstitutes() maps each name to a close installed face, so a
 // control's font().family() stays the design name while Qt draws the face.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A 3-D frame: an etched (or raised) outline that groups controls, with an
 // optional caption breaking the top line at the left.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Prints text lines on the default printer: one print line each, in the
 // printer's default font (a fixed-pitch 10-point face) and default margins,
 // from the top of the first page, continuing on a new page when one is full.

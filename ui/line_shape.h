@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A straight line from (x1, y1) to (x2, y2), in twips inside its parent,
 // solid or dotted, one pixel wide. It takes no mouse events. The
 // widget covers only the line's bounding box.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Message boxes with a button set and an icon that return the pressed button.
 // A box without a caption of its own shows the application title "Tav Calc".
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Showing a window modally. Every window but the calculator window is shown
 // this way, so a test can act inside the modal loop instead of hanging in it.
 //

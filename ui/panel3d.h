@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A 3-D panel: a bevelled container with a background colour and an optional
 // caption. Children are placed on it in twips like on any widget.
 //

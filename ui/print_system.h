@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The print system (CUPS), spoken to with a deadline: every call gives up
 // when the deadline has passed, so that a print server that accepts the
 // connection and never answers holds the program up to the deadline at most.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Puts a value into a slot (usually a static test hook) for as long as the
 // object lives, then puts the previous value back. Objects made in nested
 // scopes undo each other in reverse order, so the innermost one wins.

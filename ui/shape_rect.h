@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A rectangle shape: outline or filled, square or rounded corners, a border of
 // 1 or more pixels drawn inside its bounds. It takes no mouse events.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whether another instance of the program runs for this user.
 //
 // The guard holds a kernel lock on a lock file, in the first of these places

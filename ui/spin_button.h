@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A spin button: a small control with an up and a down arrow. Pressing an
 // arrow emits up() or down() at once and repeats it while the arrow is held
 // (after InitialDelay(), every RepeatInterval()); moving the pointer off the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The one bridge between QString and the program's byte texts (text/): the
 // expressions' code page 437 and the distributors list's Windows-1252.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Text that is wider than its box is drawn narrower instead of being cut: the
 // same face at the same size with a horizontal stretch (QFont::setStretch;
 // Qt synthesises it for a face without a condensed cut), the least narrowing,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Design geometry is written in twips (1/1440 inch). This is the one place that
 // turns twips into Qt's logical pixels; Qt's high-DPI scaling then maps logical
 // pixels to the screen. Call sites write the design's twips verbatim.

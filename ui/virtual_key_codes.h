@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The old platform's virtual key codes and a key-down in those codes: plain
 // C++ without Qt, so that keyboard maps outside the windows can use them.
 // ui/virtual_keys.h turns Qt's key events into them.

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Draws the program's icon: a pocket calculator showing 3.14, in the 16
 colours of the classic palette. One shape list on a 32 x 32 grid gives the
 scalable tavcalc.svg and, through ImageMagick, the PNGs (the 32 x 32 one pixel

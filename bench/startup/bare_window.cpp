@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor for the program's start: a bare Qt window holding plain labels
 // and push buttons, so that it has as many widgets as the program has when
 // its first window maps (the window itself counts as one).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Times one start of a program on an X display without a window manager:
 // from just before the fork to the MapNotify of the program's first top-level
 // window, and to the first drawing into it (its first DAMAGE event), both X

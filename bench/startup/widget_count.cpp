@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Counts the widgets the program has created when its first window is shown,
 // for the bare window of the start-up benchmark: runs the program's start-up
 // and prints QApplication::allWidgets().size() at the first top-level show.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the calculator's keys insert: the EntryKey array's texts (its tags,
 // which add blanks around operators and after names) and the trigonometric
 // names with their pending "arc" and "h" modifiers. Code page 437 texts.

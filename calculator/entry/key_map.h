@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The calculator window's keyboard map: a key-down, identified by the old
 // platform's virtual key code and the modifiers, in calculation or graph mode,
 // to the action it runs. Ctrl decides first (whatever else is held), then Alt,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The expression box's text as a list of tokens. The keys insert whole tokens
 // ("7", " + ", "sin ", "\xFB(") and the caret moves and deletes by tokens, so a
 // name such as "arcsin " is always stepped over or removed as one piece.

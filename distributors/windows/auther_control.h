@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The maintenance window, opened by the list window's hidden sequence: the
 // copy number, the kept file shown and printed, and the list reset.
 #pragma once

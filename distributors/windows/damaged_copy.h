@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The stop that follows when the list file cannot be read: a beep, one
 // message, and the program ends at once with every window closed and nothing
 // written.

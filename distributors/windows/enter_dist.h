@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The entry window: a new distributer types in name, mail address and method
 // of payment, agrees, and is inserted at position #10.
 #pragma once

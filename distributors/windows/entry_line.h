@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A single-line text box of the entry window that takes only characters the
 // list file can store (Windows-1252, no control characters). A character
 // that does not fit is left out at once, with a short message; the rest of

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The texts the entry window passes on: one group's lines (Windows-1252
 // bytes) joined, each followed by CR LF.
 #pragma once

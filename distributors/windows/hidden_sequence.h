@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The hidden two-key sequence of the list window that opens the maintenance
 // window: AccessKey1, then AccessKey2 less than one second later.
 //

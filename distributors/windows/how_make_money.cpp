@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "distributors/windows/how_make_money.h"
 
 #include "distributors/windows/profit_example.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The list window: the ten positions of the list file, the way to the
 // explanation and the entry windows, and the hidden sequence that opens the
 // maintenance window.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the scheme's windows take from outside: where the three files are, the
 // clock and random numbers of a copy number, and the clock of the hidden
 // sequence. The program uses the defaults; a test puts its own in for a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What every window of the scheme shares: a modal dialog whose client area
 // has the design's size and colour, the design's default font ("MS Sans
 // Serif" 8.25 pt bold), and no keyboard way out besides its own controls

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Sees every character typed into a window before the control with the focus
 // does, without taking it away from that control (the old platform's key
 // preview, for characters only).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The calculator window's keyboard map in words, for the user's guide and the
 // manual page: every key press that does something, read from MapKey itself,
 // so that the printed tables cannot drift from the program.

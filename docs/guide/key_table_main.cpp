@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Prints the calculator's keyboard map as the tables of the user's guide.
 //
 //   tavcalc-key-table --markdown    # for docs/guide.md

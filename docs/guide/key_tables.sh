@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The keyboard tables of docs/guide.md and packaging/tavcalc.1 are printed by
 # tavcalc-key-table from the program's own keyboard map. This script puts its
 # output between the marker lines of both files, or checks that they hold it.

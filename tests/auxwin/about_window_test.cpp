@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The about window: its layout, the scrolling sheet, the focus on Scroll and
 // the window kept between showings.
 #include "auxwin/about_window.h"

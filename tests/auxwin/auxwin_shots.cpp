@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Renders the examples window and the about window to PNG files:
 //   auxwin_shots <folder>   writes examples-window.png and about-window.png
 // The windows are drawn as they are at their first showing, with a plain

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two display fonts held by FontsAvail, and taking them onto a display.
 #include "auxwin/display_fonts.h"
 #include "ui/fonts.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The examples window: its fixed rows, its layout, and "&Close".
 #include "auxwin/examples_window.h"
 #include "engine/engine.h"

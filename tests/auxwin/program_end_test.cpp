@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The kept windows and the hidden holders are deleted at program end, while
 // the QApplication still exists. Runs its own QApplication.
 #include "auxwin/about_window.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the calculator window gives a screen reader: every key named and
 // described from the one key table, and each new answer or error announced
 // (the trees over the real bridge are the end-to-end accessibility test's).

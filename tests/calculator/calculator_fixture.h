@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A fresh calculator window for each test, made and set up the way the
 // start-up does it (SaveEntryGeometry, InitCalculator), shown and active, with
 // empty clipboard slots. Keys go to the widget that has the keyboard focus, as

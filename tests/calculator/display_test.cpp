@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Evaluation and the answer display: answers in the answer font, errors in the
 // error font with the caret at the fault, LastAnswer for the "Ans" key, and
 // the run-time fault box.

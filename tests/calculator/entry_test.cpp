@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Token-wise editing through the window: the keys and buttons insert, move
 // and delete whole tokens; the token limit; the clipboard slot keys; and the
 // ways text could get into expr other than by the tokens.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The keyboard map as one table: key code, modifiers and mode to the action.
 #include "calculator/entry/key_map.h"
 

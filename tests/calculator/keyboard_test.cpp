@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The keyboard map through the window: each row is one key as Qt delivers it
 // from a US keyboard (key, modifiers, keypad or not) in one mode, pressed with
 // "1 + 2" in expr and the caret at its end; the row states what expr, the

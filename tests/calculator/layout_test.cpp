@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every control of the calculator window against the design's tables: name,
 // container, place (twips, 15 to a pixel), caption, font, colours, and the
 // visibility and enabling at start.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Degrees and radians, calculation and graph mode: the indicators, the keys
 // and the layout that change with them, the graph window they reach, and the
 // access keys of the mode buttons acting at once.

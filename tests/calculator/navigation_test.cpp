@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The menus, the about button and the windows they open: each is shown
 // modally, and opening and closing it changes nothing in the calculator.
 #include "tests/calculator/calculator_fixture.h"

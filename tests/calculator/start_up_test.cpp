@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's start-up and end: the refusal of a second instance, the
 // about window before the calculator window, the state the calculator starts
 // in, and the ways the program ends.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The token list: inserting at the caret, stepping and deleting by tokens,
 // the 1499-token limit, case by case; and random edits checked against a
 // plain list of token strings.

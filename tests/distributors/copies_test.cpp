@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Real processes on one folder, with the real files: two copies of the
 // program inserting at once, and a copy killed with SIGKILL at random
 // moments of repeated insertions. Afterwards the kept file and the list hold

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "distributors/copy_number.h"
 #include "tests/distributors/fixture_files.h"
 #include "tests/distributors/support/temp_folder.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whatever fails part-way, the list and the kept file hold exactly their old
 // bytes or exactly their new ones: a failed operation has put them back, or,
 // when putting them back failed too, the next reading does. Every call

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What is at the files' names, and at the names beside them, besides plain
 // files: a link planted where a temporary file used to go is never followed;
 // a list, kept or copy-number file that is a link is written through, and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One writer at a time on a folder, whatever runtime folder each copy of the
 // program has: a second writer waits for the first, gives up after the
 // folder's wait with a reason that says why, and a killed holder leaves no

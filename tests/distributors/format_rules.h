@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The byte layout of the scheme's files, written out again from the format
 // rules, so that the tests build the expected bytes without the code under test.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The journal's bytes, and what a journal found in the folder does to the
 // files: a whole one is taken back by the next operation, a cut-short one is
 // dropped, and one that names anything but the scheme's files is not obeyed.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A copy of the program killed at any moment of a writing operation: the
 // operation runs in a child process that stops dead before each of its file
 // calls in turn (and in the middle of each write), and then one fresh reading

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The writing operations on a folder, each with the files before and after
 // it, for the tests that make every call of an operation fail or stop.
 #pragma once

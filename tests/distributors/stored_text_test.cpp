@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The fields' rule over Windows-1252: which characters a line may hold, and
 // where the others were.
 #include "distributors/stored_text.h"

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """What a screen reader finds in the real program, read over the real
 accessibility bus (AT-SPI): every key named for what it does, with its
 shortcut as description; the display's text after an answer and after an

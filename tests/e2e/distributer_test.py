@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Entering oneself as a distributer in the real program, with real keys and
 clicks: About > the scheme > "&OK" > "I want to be a Distributer", the boxes
 filled from the keyboard, "A&GREE", "Yes", then the success box and the

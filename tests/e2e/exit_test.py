@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """File > "E&xit" ends the real program at once with status 0: right after
 the start, and with the graph window left hidden behind "&Edit". Keys reach the menu as real X key events.
 

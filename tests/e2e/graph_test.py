@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A plot on a real X server: "&GRAPH", x typed, Enter opens "Tav Calc
 Graph", a mouse click on "&START" draws, and a screenshot of the drawing area
 Gr holds the curve y = x along its diagonal, in the curve's own colour, and

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Expressions typed with real X key events into the real program, answers
 and errors read through the accessibility tree: the display's text, and the
 expression's text and caret from its text interface.

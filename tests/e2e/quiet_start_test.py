@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A normal run of the real program writes nothing on standard error: a start,
 the about window, the calculator window and File > "E&xit", once with
 XDG_RUNTIME_DIR set and once from a shell without it (as after su or sudo).

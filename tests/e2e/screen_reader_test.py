@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A real screen reader, Orca, with the real program: Orca runs on this
 test's own accessibility bus with speech and braille off and its debug log in
 a file, where it writes every utterance it would speak. The test closes the

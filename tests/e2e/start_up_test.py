@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The real program's start on a real X server: the about window comes first,
 the calculator window only once it is closed, with the program's 32 x 32
 icon; a second start, while the about window or the calculator window is up,

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The shared helper of the end-to-end tests: a virtual X server, a private
 session bus with the accessibility bus, the real program in a fresh working
 folder, its accessibility tree (pyatspi) and real X key and mouse events

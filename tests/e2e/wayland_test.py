@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The real program on Wayland, under Weston, with Qt's Wayland plugin:
 
 - In Weston's X11 mode, on this session's Xvfb with a French (AZERTY)

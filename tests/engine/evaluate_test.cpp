@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Evaluate(): values, error codes with their entered positions, modes, faults
 // and long texts. Every row gets a fresh engine.
 #include "engine/engine.h"

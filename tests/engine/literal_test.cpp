@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Number literals against their number text: the mantissa's first 15
 // characters, zeros for the integer digits beyond them, and the exponent,
 // read by the standard library's correctly rounded conversion.

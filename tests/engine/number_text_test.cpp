@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // NumberText, the answer display texts, the examples window's results and the
 // numeric-prefix conversion.
 #include "engine/engine.h"

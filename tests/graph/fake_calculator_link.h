@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A calculator window for the graph window's tests: it hands over a fixed
 // expression and records what the graph window tells it.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Renders the graph window after "&START" with sin (x) * 5 in radians, as a
 // new user would first see it, into the PNG file named on the command line
 // (the picture in docs/). Not a test: run it by hand, offscreen.

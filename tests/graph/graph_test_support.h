@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Shared by the graph window's tests: the colours the plot is drawn in, and
 // a fixture that starts every test with the shared engine in a known state.
 #pragma once

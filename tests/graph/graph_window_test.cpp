@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The graph window as the calculator shows it: layout, range editing, the
 // buttons, the plot and what the calculator is told.
 #include "engine/engine.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // DrawAxes and PlotFunction on a drawing area of the graph window's size,
 // read back through the recorder and the backing image's pixels.
 #include "engine/engine.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The range boxes as plain texts: spin buttons, the checks of a box, and the
 // coordinate system they give.
 #include "graph/plotting.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The guide's keyboard tables as read from the keyboard map, and their
 // Markdown and roff forms.
 #include "docs/guide/key_guide.h"

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The installed program started two ways on a virtual X screen (run under
 # xvfb-run): from a shell it runs in the shell's folder and makes no data
 # folder; through its desktop entry it runs in the user's data folder, which

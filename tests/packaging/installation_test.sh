@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The installed desktop files: the desktop entry passes desktop-file-validate
 # and starts the installed launcher, which runs the installed program on the
 # installed list file; the metainfo passes appstreamcli; the manual pages

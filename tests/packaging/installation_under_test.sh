@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by the installation tests: sets $prefix to the installation under
 # test, the one that holds $TAVCALC_PROGRAM when that is set (an installed
 # package), else the stage given as $1 (this build installed into a folder).

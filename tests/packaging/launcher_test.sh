@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The desktop launcher, in a test copy configured to start a stub program
 # from STUB_ROOT/bin and to take the shipped list from STUB_ROOT/share: the
 # data folder is created and gets the list on the first start, a later start

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The package lists agree: what debian/control builds with and depends on is
 # in the [program] section that scripts/run installs; what builds and checks
 # the package is in the [tests] section; no package is in both sections.

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # One version everywhere: the project's (CMake), the Debian changelog's, the
 # newest release of the AppStream metainfo, and the footers of the manual
 # pages (major.minor).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The one UTF-8 decoder and encoder: valid forms at the limits of each
 // length, and every kind of invalid input read byte by byte as U+FFFD.
 #include "text/utf8.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // tavcalc-eval: its output format byte for byte, its options, its exit
 // status when it cannot read or write, and its speed.
 // The installed binary is run as a process; the rows call the same code

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Screen-reader access of the ui layer, read from the accessible interfaces
 // and from the events that the layer sends to the bridge. (Qt's own events,
 // such as a hidden label's, are seen only on a real bridge: the end-to-end

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Design colours, fonts by design name, and the fixed application style.
 #include "ui/app_style.h"
 #include "ui/colors.h"

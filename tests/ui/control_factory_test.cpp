@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The control factory: every control is named after its design name, placed
 // in twips on its parent, stacked in front of those made before it, and what
 // each kind is given.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The 3-D control set: how each control looks (pixels of its rendering) and
 // how its access key acts.
 #include "ui/button3d.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The drawing area: user coordinates to pixels, the backing image, refresh,
 // the context menu, and drawing speed.
 #include "tests/ui/support/drawing_probe.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs with QT_SCALE_FACTOR=2: the drawing area keeps logical measures while
 // its image has twice the pixels.
 #include "ui/colors.h"

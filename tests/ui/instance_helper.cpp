@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A stand-in for a starting program in the single-instance tests: it prints
 // what the guard says, and the first instance keeps the guard until its
 // standard input closes (or it is killed).

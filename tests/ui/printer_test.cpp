@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The line printer, read back from the PDF file it prints to in tests.
 #include "tests/ui/support/silent_print_server.h"
 #include "ui/line_printer.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Message boxes, the beep and modal windows: what a real user sees, and the
 // seams through which a test answers, counts and acts.
 #include "tests/ui/support/ui_test_support.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The single-instance guard: in one process, and with real processes,
 // including a first instance killed with SIGKILL, and with the fallback place
 // taken by somebody else.

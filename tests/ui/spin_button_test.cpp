@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The spin button: an action per press, repeated while held.
 #include "ui/colors.h"
 #include "ui/spin_button.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Narrowing a text to its box: a text that fits keeps its font; one that does
 // not gets the widest stretch at which it fits; what narrowing cannot help is
 // left as it is.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Twips to pixels, and client areas of the design's size below a menu bar.
 #include "ui/twips.h"
 

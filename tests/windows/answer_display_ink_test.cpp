@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The answer display at the pixel, at the scale the suite runs at: each of
 // the engine's twenty messages and the widest answers show whole. Every glyph
 // pixel that the text has (drawn again on its own) shows in the display, none

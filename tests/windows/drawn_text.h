@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a control draws as text, caught on its way to the paint engine and
 // drawn again on its own at the screen's device pixel ratio, so that its ink
 // is known even where the control clips it or another control covers it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every window of the program, and every message box, draws each of its texts
 // whole at the screen scale the run has (the suite runs at several scales):
 // see whole_texts.h for what "whole" means.

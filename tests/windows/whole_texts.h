@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whether every text of a window is drawn whole: for each control of the
 // window that shows a text in a box of its own (labels, buttons, check boxes,
 // panel and frame captions, message box texts), each text it draws must lie

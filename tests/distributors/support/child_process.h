@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs a piece of a test in a child process of its own: a process that can be
 // stopped part-way (FaultyFileSystem::StopAt), killed, or run beside another,
 // as a second copy of the program would be.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A FileSystem between the distributors files and the real one that makes
 // chosen calls fail, or stops the process at a chosen call, for proving what
 // a failure or a kill part-way leaves behind.

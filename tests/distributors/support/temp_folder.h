@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A fresh folder for one test, removed with everything in it afterwards, and
 // a look at its files that does not go through the code under test.
 #pragma once

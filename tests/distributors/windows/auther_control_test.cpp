@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The maintenance window: the copy number, the kept file shown and printed,
 // and "Write Nobody".
 #include "distributors/folder_lock.h"

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # "Print Kept Dist" through a real print queue: a private cupsd (its own
 # configuration, spool, logs and socket in a scratch folder) with a cups-pdf
 # printer as the default printer. The probe prints the kept file on the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A list file that cannot be read stops the program: a beep, the message,
 // and the end, with every window closed and nothing written.
 #include "distributors/windows/damaged_copy.h"

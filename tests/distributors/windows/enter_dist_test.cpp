@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The entry window: validation, confirmation, insertion, instructions, the
 // copy number, the moves between the lines of a group and what the boxes take.
 #include "distributors/folder_lock.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The hidden sequence of the list window: AccessKey1, then AccessKey2 less
 // than one second later, on the clock in seconds since midnight.
 #include "distributors/windows/hidden_sequence.h"

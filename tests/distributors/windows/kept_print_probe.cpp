@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The maintenance window's "Print Kept Dist" on the real default printer, for
 // the print queue test (cups_print_test.sh). Writes a kept file into the
 // folder named on the command line, the lines a printout must show into

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Moving between the scheme's windows, as a user does from the About menu.
 #include "distributors/windows/auther_control.h"
 #include "distributors/windows/enter_dist.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A new user's way through the scheme, with the keyboard where a user would
 // use it: the welcome window, the list, the entry of himself at #10, and then
 // the maintenance window, whose kept file holds the old #1 and whose copy

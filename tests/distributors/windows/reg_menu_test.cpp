@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The list window: its rows from the list file, the scroll bar, the focus.
 #include "distributors/windows/reg_menu.h"
 #include "tests/distributors/windows/scheme_fixture.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A fixture for the scheme's windows: the three files in a fresh folder, a
 // fixed copy number, a clock the test sets, and a program end that is
 // recorded (and closes every window) instead of ending the test run.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Renders the list window and the entry window, as a new user first sees
 // them, into list-window.png and entry-window.png of the folder named on the
 // command line (the pictures in docs/). Not a test: run it by hand, offscreen.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Design details that a look at the windows would miss: the tree of the
 // example window, the welcome window's arrow over its bars and the focus
 // order of the explanation window.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading back a drawing area in tests: the colours of its pixels, the pixel
 // that holds a user point, and the paint events it gets.
 #pragma once

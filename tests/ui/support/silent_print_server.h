@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A print server that takes every connection and never answers, on a socket
 // of its own that CUPS_SERVER points the print system at while the object
 // lives. Whoever connects is noted, in the server's own thread, by a hook.

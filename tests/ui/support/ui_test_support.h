@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Shared by the window tests: link tavcalc_ui_test_main instead of gtest_main.
 //
 // Its main() creates the QApplication (offscreen unless QT_QPA_PLATFORM says

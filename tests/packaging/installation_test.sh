@@ -84,11 +84,17 @@ else
 fi
 rm -rf "$theme"
 
-# The AppStream metainfo, which names the desktop entry.
+# The AppStream metainfo, which names the desktop entry and the programs.
 metainfo="$prefix/share/metainfo/org.tavcalc.TavCalc.metainfo.xml"
 appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate failed on $metainfo"
 grep -qF '<launchable type="desktop-id">org.tavcalc.TavCalc.desktop</launchable>' "$metainfo" ||
     fail "the metainfo does not name org.tavcalc.TavCalc.desktop"
+# It provides exactly the installation's programs (a software centre offers the
+# package for a command that it lacks).
+provided=$(sed -n 's|.*<binary>\(.*\)</binary>.*|\1|p' "$metainfo" | LC_ALL=C sort)
+installed=$(ls "$prefix/bin" | grep '^tavcalc' | LC_ALL=C sort)
+[ "$provided" = "$installed" ] ||
+    fail "the metainfo provides the binaries $(echo $provided), the installation holds $(echo $installed)"
 
 # The manual pages: gzip with the highest level and no time stamp (bytes 4 to
 # 7 hold the time, byte 8 is 2 for the highest level), rendered without

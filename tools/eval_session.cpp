@@ -58,8 +58,8 @@ EvalSession::~EvalSession() {
 }
 
 std::string EvalSession::Greeting() const {
-    return "tavcalc-eval " TAVCALC_VERSION ", " + AngleModeText(engine_) +
-           ". :help for help, Ctrl+D ends.\n";
+    return std::string("tavcalc-eval " TAVCALC_VERSION ", ") +
+           (engine_.AngleMode == kDegrees ? "DEG" : "RAD") + ". :help for help, Ctrl+D ends.\n";
 }
 
 bool EvalSession::Handle(std::string_view line, int columns, std::string& out) {

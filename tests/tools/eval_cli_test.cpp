@@ -90,7 +90,7 @@ const LineCase kLines[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, EvalLines, ::testing::ValuesIn(kLines),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(EvalInput, EachLineAsItStands) {
     const CliRun r = RunCli({}, "2 + 3\r\n\n 7 \nsin\n4!");

@@ -90,7 +90,7 @@ const SessionCase kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, SessionLines, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(Session, HelpListsEveryCommand) {
     const std::string help = Run({":help"});

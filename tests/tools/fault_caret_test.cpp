@@ -77,7 +77,7 @@ const CaretCase kCaretCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, CaretColumns, ::testing::ValuesIn(kCaretCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 struct CutCase {
     const char* name;
@@ -124,7 +124,7 @@ const CutCase kCutCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, CutLines, ::testing::ValuesIn(kCutCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(FaultCaret, ALineThatFitsIsNotCut) {
     const std::string line = Repeated("1+", 39) + ")"; // 79 columns

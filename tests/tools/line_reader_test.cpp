@@ -66,7 +66,7 @@ const ReaderCase kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, ReaderLines, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ReaderLimit, TheDefaultIsAMebibyte) {
     std::istringstream in(std::string(kMaxLineBytes, '1') + "\n" +

@@ -12,7 +12,6 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
-#include <regex>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -171,8 +170,16 @@ TEST_F(TerminalFace, ALongLineIsCutToTheTerminal) {
     EXPECT_EQ(shown[0][shown[1].size() - 1], ')') << shown[0] << "\n" << shown[1];
 }
 
-// Select Graphic Rendition: what colours and bold are written with.
-const std::regex kColour("\x1b\\[[0-9;]*m");
+// Whether text holds a Select Graphic Rendition sequence, ESC [ digits and
+// semicolons m: what colours and bold are written with.
+bool HoldsRendition(const std::string& text) {
+    for (std::size_t at = text.find("\x1b["); at != std::string::npos;
+         at = text.find("\x1b[", at + 1)) {
+        const std::size_t end = text.find_first_not_of("0123456789;", at + 2);
+        if (end != std::string::npos && text[end] == 'm') return true;
+    }
+    return false;
+}
 
 TEST_F(TerminalFace, ColoursOnlyWhereTheTerminalHasThemAndNoColorIsUnset) {
     struct Run {
@@ -188,7 +195,7 @@ TEST_F(TerminalFace, ColoursOnlyWhereTheTerminalHasThemAndNoColorIsUnset) {
         auto s = Start({}, run.env);
         EXPECT_EQ(Type(*s, "2 + )"), (Lines{"2 + )", "    ^", "Missing a Factor or Term"}));
         EXPECT_EQ(Type(*s, "2 + 3"), Lines{" 5."});
-        EXPECT_EQ(std::regex_search(s->shown(), kColour), run.colours);
+        EXPECT_EQ(HoldsRendition(s->shown()), run.colours);
     }
 }
 

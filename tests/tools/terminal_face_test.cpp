@@ -154,7 +154,9 @@ TEST_F(TerminalFace, TabCompletesNamesAndSpellsTheSigns) {
 
 TEST_F(TerminalFace, CtrlCDropsTheLine) {
     auto s = Start();
-    s->Send("12\x03");
+    s->Send("12");
+    ASSERT_TRUE(s->WaitFor("12")) << "the line editor has taken the keys";
+    s->Send("\x03");
     EXPECT_TRUE(s->WaitFor("> "));
     EXPECT_EQ(Type(*s, "3 + 4"), Lines{" 7."});
 }

@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
         ForeignCase{"TheJournalItself", {kToken, {{Kind::Remove, "TAVCALC.JRN", 0, {}}}}},
         ForeignCase{"ATokenWithAPath", {"../../../etc", {}}},
         ForeignCase{"AShortToken", {"abc", {}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 // A journal beside the files, as a killed operation leaves it, and the files
 // as it left them.

@@ -30,13 +30,11 @@ public:
         int ready[2];
         EXPECT_EQ(::pipe(ready), 0);
         EXPECT_EQ(::pipe(go_), 0);
-        // A reading finds the lock file that an earlier writer made.
-        if (dir.State(kLck) == Missing) dir.Write(kLck, "");
         child_ = StartChild([&] {
             ::close(go_[1]); // or the read below would never see the end
             ::close(ready[0]);
             FolderLock lock(dir.Folder());
-            const bool held = exclusive ? lock.TakeForWriting().ok() : lock.TakeForReading();
+            const bool held = exclusive ? lock.TakeForWriting().ok() : lock.TakeForReading().ok();
             const char answer = held ? 'y' : 'n';
             if (::write(ready[1], &answer, 1) != 1) return 2;
             char byte;
@@ -144,7 +142,7 @@ TEST(Readers, WaitForAWriterThenReadTheListAsItIs) {
     EXPECT_EQ(read.entries[0].name, rules::Fit(PersonNo(1).name, 60));
 }
 
-TEST(Readers, AMissingLockFileIsNotMade) {
+TEST(Readers, MakeNoFile) {
     TempFolder dir;
     dir.Write(kDdf, ListOf(1, 10));
     EXPECT_TRUE(ReadDistributorList(dir.Folder()).done);

@@ -169,11 +169,18 @@ std::string OldNameFor(std::string_view name, std::string_view token) {
     return std::string(name) + "." + std::string(token) + ".old";
 }
 
+bool MadeHere(FileSystem& files, FileId folder, const EntryInfo& file) {
+    const unsigned me = ::geteuid();
+    if (file.owner == me) return true;
+    EntryInfo where;
+    return me == 0 && files.Info(folder, where).ok() && where.owner == file.owner;
+}
+
 IoStatus RemoveIfOwn(FileSystem& files, FileId folder, const std::string& name) {
     EntryInfo info;
     const IoStatus status = files.Look(folder, name, info);
     if (!status.ok()) return status;
-    if (info.kind != EntryKind::Regular || info.owner != ::geteuid()) return {};
+    if (info.kind != EntryKind::Regular || !MadeHere(files, folder, info)) return {};
     return files.Remove(folder, name);
 }
 

@@ -75,8 +75,12 @@ std::string NewToken();
 std::string TempNameFor(std::string_view name, std::string_view token);
 std::string OldNameFor(std::string_view name, std::string_view token);
 
-// Removes the name when it is a regular file of the effective user's (what a
-// file of ours is); anything else there, a link above all, is left alone.
+// Whether a file in folder is one the program made: the effective user's,
+// or, for root, the folder owner's, whom root gives what it makes there.
+bool MadeHere(FileSystem& files, FileId folder, const EntryInfo& file);
+
+// Removes the name when it is a regular file that the program made there
+// (MadeHere); anything else there, a link above all, is left alone.
 IoStatus RemoveIfOwn(FileSystem& files, FileId folder, const std::string& name);
 
 // Whose a file is that replaces `old` (Missing for none) in `folder`: the old

@@ -31,6 +31,16 @@ bool SameFile(const EntryInfo& info, const UndoStep& step) {
     return info.device == step.device && info.inode == step.inode;
 }
 
+// Removes the name when it is the file the step recorded, whoever's it is:
+// the old version of a replaced file.
+IoStatus RemoveIfSame(FileSystem& files, FileId folder, const std::string& name,
+                      const UndoStep& step) {
+    EntryInfo info;
+    const IoStatus status = files.Look(folder, name, info);
+    if (!status.ok() || info.kind != EntryKind::Regular || !SameFile(info, step)) return status;
+    return files.Remove(folder, name);
+}
+
 // Whether a failure to find a file means it is not where it was: then the
 // journal does not apply. Any other failure may pass, and is tried again.
 bool Moved(const IoStatus& status) {
@@ -72,7 +82,8 @@ IoStatus Plan(FileSystem& files, FileId working, std::string_view token, const U
         if (!SameFile(info, step)) return {kNotTheSameFiles};
         status = files.Look(folder, name, info);
         if (!status.ok() || info.kind == EntryKind::Missing) return status;
-        if (!MayBeOwn(info)) return {kNotTheSameFiles};
+        if (info.kind != EntryKind::Regular || !MadeHere(files, folder, info))
+            return {kNotTheSameFiles};
         planned.what = Planned::What::RemoveName;
         return {};
     case UndoStep::Kind::Replace:
@@ -287,7 +298,8 @@ IoStatus FolderSession::ClearUp(const Journal& journal) {
         if (status.ok())
             status = RemoveIfOwn(files_, place.folder.Id(), TempNameFor(place.name, journal.token));
         if (status.ok() && step.kind == UndoStep::Kind::Replace)
-            status = RemoveIfOwn(files_, place.folder.Id(), OldNameFor(place.name, journal.token));
+            status = RemoveIfSame(files_, place.folder.Id(), OldNameFor(place.name, journal.token),
+                                  step);
         if (!status.ok()) return status;
     }
     return {};

@@ -99,9 +99,22 @@ IoStatus FaultyFileSystem::OpenFolderIn(FileId folder, const std::string& name, 
     return Opened(inner_.OpenFolderIn(folder, name, inner), inner, named);
 }
 
+std::string_view OpenModeName(OpenMode mode) {
+    switch (mode) {
+    case OpenMode::Read: return "read";
+    case OpenMode::Update: return "update";
+    case OpenMode::OpenOrCreate: return "open-or-create";
+    case OpenMode::CreateNew: return "create-new";
+    case OpenMode::CreatePrivate: return "create-private";
+    case OpenMode::LockFile: return "lock-file";
+    }
+    return "?";
+}
+
 IoStatus FaultyFileSystem::Open(FileId folder, const std::string& name, OpenMode mode,
                                 FileId& file) {
-    if (const int error = Check(FileOp::Open, name, folder)) return {error};
+    if (const int error = Check(FileOp::Open, name + " " + std::string(OpenModeName(mode)), folder))
+        return {error};
     return Opened(inner_.Open(folder, name, mode, file), file, name);
 }
 

@@ -44,6 +44,7 @@ inline constexpr std::array AllFileOps = {
     FileOp::Lock};
 
 std::string_view FileOpName(FileOp op);
+std::string_view OpenModeName(OpenMode mode);
 
 class FaultyFileSystem final : public FileSystem {
 public:
@@ -68,8 +69,10 @@ public:
 
     struct Call {
         FileOp op;
-        int nth;          // this call's number among the calls of op, from 1
-        std::string what; // e.g. "TAVCALC.DDF.tmp TAVCALC.DDF" for a rename
+        int nth; // this call's number among the calls of op, from 1
+        // e.g. "TAVCALC.DDF.tmp TAVCALC.DDF" for a rename, "TAVCALC.JRN
+        // create-private" for an open
+        std::string what;
         bool failed;
         // The open file or folder the call is about or made in, by the name
         // it was opened with ("." and ".." for folders as given); empty for none.

@@ -61,6 +61,10 @@ fs::path Base() {
             (fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path()) /
             "tavcalc-recovery-fuzz-XXXXXX";
         if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+        std::atexit([] {
+            std::error_code ignored;
+            fs::remove_all(Base(), ignored);
+        });
         return fs::path(pattern);
     }();
     return base;

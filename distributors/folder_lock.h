@@ -7,7 +7,10 @@
 // of when a copy of the program is killed.
 //  - The files' lock keeps two copies of the program from working on one
 //    folder's files at once, whatever their runtime folders: it is taken on
-//    the folder itself, so it needs no file.
+//    the folder itself, so it needs no file. Where the file system locks no
+//    folders (NFS), it is taken on the lock file instead, opened for writing
+//    as such a file system needs: there a lock file that the user cannot
+//    write refuses it.
 //  - The single-instance guard's lock is taken on the lock file TAVCALC.LCK
 //    beside the files (the file itself means nothing and stays), so that it
 //    never blocks an operation on the files.
@@ -36,18 +39,23 @@ public:
     // Shared. When the wait runs out (kFilesBusy) the folder stays open all
     // the same, for reading without the lock.
     IoStatus TakeForReading();
-    void Release() { folder_.Close(); }
+    void Release() {
+        lockFile_.Close();
+        folder_.Close();
+    }
     // The folder, open from the last Take on until Release.
     FileId Folder() const { return folder_.Id(); }
     bool FolderOpen() const { return folder_.IsOpen(); }
 
 private:
     IoStatus Take(bool exclusive, bool keepFolder);
+    IoStatus TakeOnLockFile(bool exclusive);
 
     FileSystem& files_;
     std::string path_;
     std::chrono::milliseconds wait_;
     OpenFile folder_;
+    OpenFile lockFile_;
 };
 
 // The single-instance guard's lock on a folder. Held as long as the object

@@ -55,8 +55,10 @@ void Replace(std::string& text, std::string_view mark, const std::string& by) {
         text.replace(at, mark.size(), by);
 }
 
-fs::path Base() {
-    static const fs::path base = [] {
+// The folder of every run, removed at the exit. It is never destroyed, so
+// that it outlives the exit's handlers.
+const fs::path& Base() {
+    static const fs::path* const base = [] {
         std::string pattern =
             (fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path()) /
             "tavcalc-recovery-fuzz-XXXXXX";
@@ -65,9 +67,9 @@ fs::path Base() {
             std::error_code ignored;
             fs::remove_all(Base(), ignored);
         });
-        return fs::path(pattern);
+        return new fs::path(pattern);
     }();
-    return base;
+    return *base;
 }
 
 } // namespace

@@ -125,7 +125,7 @@ TEST_P(FaultMatrixTest, EveryFailureLeavesOldOrNewBytes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Operations, FaultMatrixTest, testing::ValuesIn(Cases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // Real faults, without the seam.
 
@@ -189,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   d.MakeFolder(kKdf);
                               },
                               false, "Is a directory"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(RealFaults, ResetAndCopyNumberInAReadOnlyFolder) {
     if (RunningAsRoot()) GTEST_SKIP() << "root creates files in a read-only folder";

@@ -74,7 +74,7 @@ TEST_P(PlantedAtTheTemporaryNames, FoldersAreNotInTheWay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Operations, PlantedAtTheTemporaryNames, testing::ValuesIn(Cases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // The lock file and the journal have fixed names, so anybody can put a link
 // there. It is never followed and stops nothing: the files' lock needs no
@@ -164,7 +164,7 @@ TEST_P(LinkedFileTest, IsWrittenThroughAndStaysALink) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, LinkedFileTest, testing::ValuesIn(LinkedCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(LinkedFile, ATargetThatCannotBeWrittenIsRefused) {
     if (RunningAsRoot()) GTEST_SKIP() << "root writes a read-only file";
@@ -289,7 +289,7 @@ INSTANTIATE_TEST_SUITE_P(Names, OddFileTest,
                                          OddCase{"ADeviceForTheKeptFile", kKdf, Thing::Device},
                                          OddCase{"ASocketForTheList", kDdf, Thing::Socket},
                                          OddCase{"ASocketForTheCopyNumber", kNmr, Thing::Socket}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
 } // namespace tav

@@ -223,7 +223,7 @@ TEST_P(FlushOrderTest, OfTheTakingBackOfTheOperationInterrupted) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Operations, FlushOrderTest, testing::ValuesIn(Cases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
 } // namespace tav

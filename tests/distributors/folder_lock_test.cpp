@@ -119,7 +119,7 @@ TEST_P(WriterTest, AKilledHolderLeavesNoLock) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Operations, WriterTest, testing::ValuesIn(Cases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(Readers, ReadTogether) {
     TempFolder dir;

@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Lengths, KeptLimitTest,
                                          LimitCase{"ExactlyTheLimit", 90000, false},
                                          LimitCase{"OneBeyondTheLimit", 90001, true},
                                          LimitCase{"FarBeyond", 200000, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(InsertDistributor, RestartedFileIsByteExact) {
     TempFolder dir;

@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 {kToken, {{Kind::Create, "TAVCALC.JRN", {}, 1, 1, 0}}}},
                     ForeignCase{"ATokenWithAPath", {"../../../etc", {}}},
                     ForeignCase{"AShortToken", {"abc", {}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 // The device and inode of a file or folder.
 struct Identity {
@@ -261,7 +261,7 @@ TEST_P(DistrustedJournalTest, AWritingSetsItAsideAndGoesOn) {
 INSTANTIATE_TEST_SUITE_P(Journals, DistrustedJournalTest,
                          testing::Values("WritableByOthers", "OfAnEarlierVersion", "ForAnotherFile",
                                          "ReachedThroughALink", "TooLong"),
-                         [](const auto& info) { return std::string(info.param); });
+                         [](const auto& row) { return std::string(row.param); });
 
 // What the journal names at its temporary names is left alone when it is not
 // a regular file of the user's, and never stops an operation: every

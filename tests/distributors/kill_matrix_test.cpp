@@ -88,11 +88,12 @@ TEST_P(KillMatrixTest, TheNextReadingFindsTheOldOrTheNewFiles) {
     std::vector<Stop> stops;
     for (int call = 1; call <= static_cast<int>(trace.size()); ++call) {
         stops.push_back({call, false});
-        if (IsWrite(trace[call - 1])) stops.push_back({call, true});
+        if (IsWrite(trace[static_cast<std::size_t>(call - 1)])) stops.push_back({call, true});
     }
     for (const Stop& stop : stops) {
-        SCOPED_TRACE(StopName(stop) + ", " + std::string(FileOpName(trace[stop.call - 1].op)) +
-                     " " + trace[stop.call - 1].what);
+        SCOPED_TRACE(StopName(stop) + ", " +
+                     std::string(FileOpName(trace[static_cast<std::size_t>(stop.call - 1)].op)) +
+                     " " + trace[static_cast<std::size_t>(stop.call - 1)].what);
         TempFolder dir;
         Lay(dir, c.before);
         ASSERT_TRUE(StoppedIn(dir, c.action, stop));
@@ -132,7 +133,7 @@ TEST_P(KillMatrixTest, AKilledTakingBackIsTakenBackAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Operations, KillMatrixTest, testing::ValuesIn(Cases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
 } // namespace tav

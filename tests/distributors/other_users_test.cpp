@@ -137,7 +137,7 @@ TEST_P(PlantedJournalTest, RootsReadingsAndWritingsLeaveEveryFileOutsideAsItWas)
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, PlantedJournalTest, testing::Bool(),
-                         [](const auto& info) { return info.param ? "Old" : "Today"; });
+                         [](const auto& row) { return row.param ? "Old" : "Today"; });
 
 // A journal of nobody's own change to nobody's own files, which nobody's
 // program would take back: root's reading leaves it and the files to
@@ -220,7 +220,7 @@ TEST_P(ForeignLinkTest, IsNeitherFollowedNorTouched) {
 INSTANTIATE_TEST_SUITE_P(Names, ForeignLinkTest,
                          testing::Values(LinkCase{"TheList", kDdf}, LinkCase{"TheKeptFile", kKdf},
                                          LinkCase{"TheCopyNumberFile", kNmr}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // The rule holds for every user: root's link in nobody's folder is refused
 // by nobody's program as well, and nobody's own link is written through.

@@ -168,8 +168,8 @@ const WindowCase kWindows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Program, Windows, ::testing::ValuesIn(kWindows),
-                         [](const ::testing::TestParamInfo<WindowCase>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<WindowCase>& row) {
+                             return std::string(row.param.name);
                          });
 
 struct MessageCase {
@@ -235,8 +235,8 @@ const MessageCase kMessages[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Program, MessageBoxes, ::testing::ValuesIn(kMessages),
-                         [](const ::testing::TestParamInfo<MessageCase>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<MessageCase>& row) {
+                             return std::string(row.param.name);
                          });
 
 } // namespace

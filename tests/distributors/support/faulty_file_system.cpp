@@ -59,6 +59,7 @@ int FaultyFileSystem::Check(FileOp op, std::string what, FileId on) {
         if (rule.op == op && (call == rule.nth || (rule.persistent && call > rule.nth)))
             error = rule.error;
     trace_.push_back({op, call, std::move(what), error != 0, on < 0 ? "" : NameOf(on)});
+    if (look_) look_(trace_.back());
     const bool writes = op == FileOp::Write || op == FileOp::WriteAt;
     if (AllCalls() == stopAt_ && !(stopTorn_ && writes)) Stop();
     return error;

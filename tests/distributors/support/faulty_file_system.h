@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cerrno>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -79,6 +80,10 @@ public:
         std::string on;
     };
 
+    // Called at every call before it is made, for a test that looks at what
+    // else holds at that moment.
+    void OnEveryCall(std::function<void(const Call&)> look) { look_ = std::move(look); }
+
     int Calls(FileOp op) const { return calls_[Index(op)]; }
     int AllCalls() const { return static_cast<int>(trace_.size()); }
     // Every call so far, in order.
@@ -129,6 +134,7 @@ private:
     std::array<int, AllFileOps.size()> calls_{};
     std::vector<Call> trace_;
     std::map<FileId, std::string> names_;
+    std::function<void(const Call&)> look_;
     int stopAt_ = 0;
     bool stopTorn_ = false;
     bool skipFlushes_ = false;

@@ -169,6 +169,31 @@ TEST_F(AutherControlTest, AVeryLargeKeptFileShowsItsFirstLinesAndSaysSo) {
     EXPECT_EQ(KeptItems(*w)[399], "-");
 }
 
+// The hourglass shows while the kept file is read, and is gone when a
+// message shows.
+TEST_F(AutherControlTest, ShowKeptReadsUnderTheHourglass) {
+    WriteLargeKeptFile(folder_, 10);
+    UseFiles(faulty_);
+    int reads = 0, readsUnderTheHourglass = 0;
+    faulty_.OnEveryCall([&](const FaultyFileSystem::Call& call) {
+        if (call.op != FileOp::Read) return;
+        ++reads;
+        const QCursor* cursor = QApplication::overrideCursor();
+        readsUnderTheHourglass += cursor != nullptr && cursor->shape() == Qt::WaitCursor;
+    });
+    auto w = Open();
+    bool hourglassWithTheMessage = true;
+    ui::ScopedMessageResponder answer([&](const ui::MessageRecord&) {
+        hourglassWithTheMessage = QApplication::overrideCursor() != nullptr;
+        return ui::MsgResult::Ok;
+    });
+    Click(w.get(), "ShowKept");
+    EXPECT_GT(reads, 0);
+    EXPECT_EQ(readsUnderTheHourglass, reads);
+    ASSERT_EQ(ui::ShownMessages().size(), 1u);
+    EXPECT_FALSE(hourglassWithTheMessage);
+}
+
 TEST_F(AutherControlTest, WriteNobodyResetsTheListSilentlyAndLeavesTheOtherFiles) {
     WriteList(NumberedEntries());
     const std::string kept = KeptGroup(PlaceholderRecord());

@@ -67,7 +67,7 @@ TEST(WriteCopyNumber, WritesTheLineInClear) {
     ASSERT_TRUE(outcome.done) << outcome.reason;
     EXPECT_EQ(dir.State("TAVCALC.NMR"), FixtureBytes("copy_number.nmr"));
     EXPECT_EQ(dir.State("TAVCALC.NMR"), " 2026-12-20-3-4-5-37\r\n");
-    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"TAVCALC.LCK", "TAVCALC.NMR"}));
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"TAVCALC.NMR"});
 }
 
 TEST(WriteCopyNumber, ReplacesThePreviousNumber) {
@@ -83,7 +83,7 @@ TEST(WriteCopyNumber, AFolderInTheWayFails) {
     const Outcome outcome = WriteCopyNumber(" 2026-2-3-4-5-6-7", dir.Folder());
     EXPECT_FALSE(outcome.done);
     EXPECT_EQ(outcome.reason, "Is a directory");
-    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"TAVCALC.LCK", "TAVCALC.NMR"}));
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"TAVCALC.NMR"});
 }
 
 TEST(WriteCopyNumber, AReadOnlyFileIsLeftAlone) {

@@ -41,11 +41,13 @@ std::vector<FaultyFileSystem::Call> CleanTrace(const MatrixCase& c) {
     return files.Trace();
 }
 
-// The call (from 1) that removes the journal: once it is made, the change
-// counts as done.
+// The call (from 1) that writes the journal's done line, its second write:
+// once it is made, the change counts as done.
 int CommitCall(const std::vector<FaultyFileSystem::Call>& trace) {
+    int writes = 0;
     for (std::size_t i = 0; i < trace.size(); ++i)
-        if (trace[i].op == FileOp::Remove && trace[i].what == kJrn) return static_cast<int>(i) + 1;
+        if (trace[i].op == FileOp::Write && trace[i].on == kJrn && ++writes == 2)
+            return static_cast<int>(i) + 1;
     return 0;
 }
 

@@ -120,8 +120,7 @@ TEST(ResetList, WritesTheNobodyListByteForByte) {
     // The other two files are not touched, and no temporary file is left.
     EXPECT_EQ(dir.State("TAVCALC.KDF"), rules::Group(rules::PersonNo(0)));
     EXPECT_EQ(dir.State("TAVCALC.NMR"), " 2026-1-2-3-4-5-6\r\n");
-    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"TAVCALC.DDF", "TAVCALC.KDF", "TAVCALC.LCK",
-                                                     "TAVCALC.NMR"}));
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"TAVCALC.DDF", "TAVCALC.KDF", "TAVCALC.NMR"}));
 
     const LoadResult shown = ReadDistributorList(dir.Folder());
     ASSERT_TRUE(shown.done);
@@ -133,7 +132,7 @@ TEST(ResetList, CreatesAMissingFile) {
     TempFolder dir;
     ASSERT_TRUE(ResetList(dir.Folder()).done);
     EXPECT_EQ(dir.State("TAVCALC.DDF"), rules::NobodyList());
-    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"TAVCALC.DDF", "TAVCALC.LCK"}));
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"TAVCALC.DDF"});
 }
 
 TEST(ResetList, CompletesAShortFileAndKeepsBytesBeyondTheTenth) {
@@ -154,7 +153,7 @@ TEST(ResetList, AFolderInTheWayFailsAndStays) {
     EXPECT_FALSE(outcome.done);
     EXPECT_EQ(outcome.reason, "Is a directory");
     EXPECT_EQ(dir.State("TAVCALC.DDF"), TempFolder::AFolder);
-    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"TAVCALC.DDF", "TAVCALC.LCK"}));
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"TAVCALC.DDF"});
 }
 
 TEST(ResetList, AReadOnlyFileIsLeftAlone) {

@@ -64,8 +64,8 @@ protected:
         FreshProgramTest::SetUp();
         DistList list;
         list.fill(FullEntry());
-        folder_.Write(ListFileName, ListFileBytes(list, {}));
-        folder_.Write(KeptFileName, ListFileBytes(list, {}));
+        folder_.Write(ListFileName, ListFileBytes(list));
+        folder_.Write(KeptFileName, ListFileBytes(list));
         folder_.Write(CopyNumberFileName, CopyNumberText({2026, 12, 31, 23, 59, 59}, 99) + "\r\n");
         scheme::SchemeServices services;
         services.folder = folder_.Folder();

@@ -216,8 +216,6 @@ const MessageCase kMessages[] = {
      scheme::kNotInsertedCaption},
     {"entry_instructions", Latin1(scheme::kInstructionsText), ui::MsgButtons::Ok,
      scheme::kInstructionsCaption},
-    {"entry_refused_characters", scheme::RefusedCharsMessage({U'\u0416', U'\u03A9'}),
-     ui::MsgButtons::Ok, scheme::kEntryCaption},
     {"copy_number_not_written",
      Latin1(scheme::kCopyNumberNotWrittenText) + QStringLiteral("Permission denied)"),
      ui::MsgButtons::Ok, ""},

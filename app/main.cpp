@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QIcon>
 
+#include <cstdio>
+
 int main(int argc, char** argv) {
     tav::app::SetRuntimeFolder();
     // The program takes no command line: Qt sees only the program's name.
@@ -22,6 +24,9 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tavcalc.TavCalc"));
     tav::ui::ApplyAppStyle(app);
     tav::ui::InstallFontSubstitutes();
+    // A missing face shows only as cut or empty texts; say which one it is.
+    for (const QString& report : tav::ui::MissingFaceReports())
+        std::fprintf(stderr, "tavcalc: %s\n", report.toLocal8Bit().constData());
 
     // No 256 px image: the X11 window icon property cannot take it along
     // with the others (Qt leaves it out), so decoding it would only slow

@@ -31,4 +31,12 @@ void InstallFontSubstitutes();
 // The faces tried for a design name, in order of preference.
 QStringList SubstituteCandidates(const QString& designName);
 
+// One line for each Debian package of which a face is missing that the
+// windows are laid out for (the first face of a design name that is not
+// installed itself), naming the faces and the package; nothing when all are
+// there. The first form asks the font database, which the first text drawn
+// loads anyway.
+QStringList MissingFaceReports(const QStringList& installedFamilies);
+QStringList MissingFaceReports();
+
 } // namespace tav::ui

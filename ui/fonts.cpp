@@ -104,6 +104,10 @@ QFont DesignFont(const QString& name, double points, bool bold, bool italic) {
     return font;
 }
 
+QFont DefaultWindowFont() {
+    return DesignFont(QStringLiteral("MS Sans Serif"), 8.25, true);
+}
+
 QStringList SubstituteCandidates(const QString& designName) {
     for (const FontRule& rule : Rules())
         if (designName.compare(QLatin1String(rule.designName), Qt::CaseInsensitive) == 0)

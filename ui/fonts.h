@@ -20,6 +20,11 @@ QFont DesignFont(const QString& name, double points, bool bold = false, bool ita
 // Pixel size used by DesignFont for a point size (8.25 pt -> 11 px).
 int DesignPixelSize(double points);
 
+// The design's default font of a window, for every control whose font the
+// design does not state, and for the message boxes: "MS Sans Serif" 8.25 pt
+// bold.
+QFont DefaultWindowFont();
+
 // Registers the substitutes of every design name with QFont. Call once after
 // the QApplication exists (ApplyAppStyle does not do it for you). A candidate
 // face is used only if it is installed and draws the characters the name is

@@ -3,11 +3,16 @@
 
 #include "ui/fonts.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QRawFont>
+#include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace tav::ui {
 
@@ -149,6 +154,39 @@ QStringList MissingFaceReports(const QStringList& installedFamilies) {
 
 QStringList MissingFaceReports() {
     return MissingFaceReports(QFontDatabase::families());
+}
+
+namespace {
+
+// Waits until a window is first exposed, which draws it on the screen at
+// once, then reports when the program is back in its event loop.
+class AfterFirstDrawing : public QObject {
+public:
+    explicit AfterFirstDrawing(std::function<void(const QString&)> report)
+        : report_(std::move(report)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose && watched->isWindowType() &&
+            static_cast<QWindow*>(watched)->isExposed()) {
+            QCoreApplication::instance()->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                for (const QString& line : MissingFaceReports())
+                    report_(line);
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+private:
+    std::function<void(const QString&)> report_;
+};
+
+} // namespace
+
+void ReportMissingFacesAfterFirstDrawing(std::function<void(const QString&)> report) {
+    QCoreApplication::instance()->installEventFilter(new AfterFirstDrawing(std::move(report)));
 }
 
 void InstallFontSubstitutes() {

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace tav::ui {
 
 // A font of the given design name and size. The size is set in pixels as the
@@ -43,5 +45,10 @@ QStringList SubstituteCandidates(const QString& designName);
 // loads anyway.
 QStringList MissingFaceReports(const QStringList& installedFamilies);
 QStringList MissingFaceReports();
+
+// Hands each of MissingFaceReports() to `report` once the first window has
+// been drawn: listing every installed face takes the font database a while,
+// which the first window should not wait for.
+void ReportMissingFacesAfterFirstDrawing(std::function<void(const QString&)> report);
 
 } // namespace tav::ui

@@ -6,6 +6,7 @@
 #include "ui/accessibility.h"
 #include "ui/button3d.h"
 #include "ui/colors.h"
+#include "ui/fixed_size_hints.h"
 #include "ui/fonts.h"
 #include "ui/twips.h"
 #include "ui/window_look.h"
@@ -229,6 +230,7 @@ MessageWindow::MessageWindow(QWidget* parent, const MessageRecord& record)
     const int width = std::max(textLeft + textSize.width(), margin + row) + margin;
     const int buttonsTop = top + body + Twips(kMessageButtonsGap);
     setFixedSize(width, buttonsTop + buttonHeight + margin);
+    MarkFixedSize(this);
 
     if (hasIcon) (new MessageIcon(record.icon, this))->setGeometry(margin, top, iconSize, iconSize);
     // A text lower than the icon stands at the icon's middle.

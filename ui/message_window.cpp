@@ -201,7 +201,7 @@ QRect PlaceFor(const QWidget* parent, const QSize& size) {
 } // namespace
 
 MessageWindow::MessageWindow(QWidget* parent, const MessageRecord& record)
-    : QDialog(parent, FixedDialogFlags()), text_shown_(record.text),
+    : QDialog(parent, FixedDialogFlags()), shownText_(record.text),
       escape_(EscapeResult(record.buttons)), result_(escape_), results_(ButtonsOf(record.buttons)) {
     setObjectName(QStringLiteral("tavMessageBox"));
     setWindowTitle(record.caption);
@@ -251,8 +251,6 @@ MessageWindow::MessageWindow(QWidget* parent, const MessageRecord& record)
     setGeometry(PlaceFor(parent, size()));
 }
 
-MessageWindow::~MessageWindow() = default;
-
 QRect MessageWindow::TextRect() const {
     return text_->geometry();
 }
@@ -269,10 +267,10 @@ void MessageWindow::reject() {
 
 void MessageWindow::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Copy)) {
-        QGuiApplication::clipboard()->setText(text_shown_);
+        QGuiApplication::clipboard()->setText(shownText_);
         return;
     }
-    // A button's underlined letter presses it, with Alt or without.
+    // A button's underlined letter presses it, as with Alt (its access key).
     const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
     if (mods == Qt::NoModifier || mods == Qt::ShiftModifier) {
         for (Button3D* button : buttons_) {

@@ -42,7 +42,6 @@ class MessageWindow : public QDialog {
     Q_OBJECT
 public:
     MessageWindow(QWidget* parent, const MessageRecord& record);
-    ~MessageWindow() override;
 
     // The button pressed; the escape answer while none was (Esc, close box).
     MsgResult Result() const { return result_; }
@@ -61,7 +60,7 @@ protected:
 private:
     void Answer(MsgResult result);
 
-    QString text_shown_;
+    QString shownText_;
     MsgResult escape_;
     MsgResult result_;
     QStringList lines_;

@@ -32,8 +32,7 @@ void SetMotifHints(QWidget* window) {
     xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
         connection, xcb_intern_atom(connection, 0, sizeof kName - 1, kName), nullptr);
     if (atom == nullptr) return;
-    const MotifHints hints =
-        FixedSizeMotifHints(static_cast<unsigned>(window->windowFlags().toInt()));
+    const MotifHints hints = FixedSizeMotifHints(window->windowFlags());
     const std::uint32_t data[5] = {hints.flags, hints.functions, hints.decorations, 0, 0};
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE,
                         static_cast<xcb_window_t>(window->winId()), atom->atom, atom->atom, 32, 5,
@@ -59,8 +58,7 @@ protected:
 
 } // namespace
 
-MotifHints FixedSizeMotifHints(unsigned qtWindowFlags) {
-    const Qt::WindowFlags flags = Qt::WindowFlags::fromInt(static_cast<int>(qtWindowFlags));
+MotifHints FixedSizeMotifHints(Qt::WindowFlags flags) {
     unsigned functions = kFunctionMove, decorations = kDecorBorder | kDecorTitle;
     if (flags & Qt::WindowCloseButtonHint) functions |= kFunctionClose;
     if (flags & Qt::WindowSystemMenuHint) decorations |= kDecorMenu;

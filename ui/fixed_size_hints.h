@@ -14,6 +14,8 @@
 //   MarkFixedSize(window);      // before the window is first shown
 #pragma once
 
+#include <Qt>
+
 class QWidget;
 
 namespace tav::ui {
@@ -25,6 +27,6 @@ void MarkFixedSize(QWidget* window);
 struct MotifHints {
     unsigned flags, functions, decorations;
 };
-MotifHints FixedSizeMotifHints(unsigned qtWindowFlags);
+MotifHints FixedSizeMotifHints(Qt::WindowFlags flags);
 
 } // namespace tav::ui

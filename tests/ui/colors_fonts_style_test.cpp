@@ -139,7 +139,7 @@ TEST_P(MissingFaces, OneLinePerPackageNamingItsFaces) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, MissingFaces, ::testing::ValuesIn(kMissingCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(MissingFaces, NoneOnThisMachine) {
     EXPECT_EQ(MissingFaceReports(), QStringList()) << "the test machine has every face";

@@ -111,7 +111,7 @@ const WidthCase kWidthCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, MessageWindowWidth, ::testing::ValuesIn(kWidthCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(MessageWindowPlace, CentredOnTheWindowThatOpenedIt) {
     QWidget opener;

@@ -135,14 +135,14 @@ class FixedSizeMotif : public ::testing::TestWithParam<MotifCase> {};
 
 TEST_P(FixedSizeMotif, NeitherResizeNorMaximise) {
     const MotifCase& c = GetParam();
-    const MotifHints hints = FixedSizeMotifHints(static_cast<unsigned>(c.flags.toInt()));
+    const MotifHints hints = FixedSizeMotifHints(c.flags);
     EXPECT_EQ(hints.flags, c.hints.flags);
     EXPECT_EQ(hints.functions, c.hints.functions);
     EXPECT_EQ(hints.decorations, c.hints.decorations);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FixedSizeMotif, ::testing::ValuesIn(kMotifCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
 } // namespace tav::ui

@@ -387,7 +387,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TypedCase{"OmegaEuro", "\u03A9mega \u20ACuro", "mega \u20ACuro", 1},
                       TypedCase{"Greek", "\u0395\u03BB\u03BB\u03AC\u03B4\u03B1 1", " 1", 6},
                       TypedCase{"CheckMarkInside", "Ok \u2713 done", "Ok  done", 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(EntryCharsTest, StorableCharactersGoInWithoutAHint) {
     TypeText(line_, QString::fromUtf8("Jos\u00E9 \u20AC\u00DF\u0152"));

@@ -11,6 +11,10 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
+
+#include <cstdio>
 
 int main(int argc, char** argv) {
     tav::app::SetRuntimeFolder();
@@ -24,14 +28,23 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(appId);
     tav::ui::ApplyAppStyle(app);
     tav::ui::InstallFontSubstitutes();
+    // A missing face shows only as cut or empty texts; say which one it is.
+    tav::ui::ReportMissingFacesAfterFirstDrawing([](const QString& report) {
+        std::fprintf(stderr, "tavcalc: %s\n", report.toLocal8Bit().constData());
+    });
 
     // No 256 px image: the X11 window icon property cannot take it along
     // with the others (Qt leaves it out), so decoding it would only slow
     // down every new window. The desktop takes its large icons from the
     // installed icon theme.
+    // Read as PNG, without the search for a reader by content: that search
+    // loads every image format plugin first (GIF, ICO, JPEG and its library).
     QIcon icon;
-    for (const int size : {16, 32, 48, 64, 128})
-        icon.addFile(QStringLiteral(":/icons/%1-%2.png").arg(appId).arg(size), QSize(size, size));
+    for (const int size : {16, 32, 48, 64, 128}) {
+        QImageReader reader(QStringLiteral(":/icons/%1-%2.png").arg(appId).arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
     QApplication::setWindowIcon(icon);
 
     // Held for the whole run: while it lives, another start is refused.

@@ -109,12 +109,14 @@ QRect DrawingArea::InsideRect() const {
     return QRect(kBorder, kBorder, PixelWidth(), PixelHeight());
 }
 
-QTransform DrawingArea::UserToPixel() const {
-    if (!HasUserScale()) return QTransform();
-    const double sx = PixelWidth() / static_cast<double>(width_);
-    const double sy = PixelHeight() / static_cast<double>(height_);
-    return QTransform(sx, 0, 0, sy, -static_cast<double>(left_) * sx,
-                      -static_cast<double>(top_) * sy);
+QPointF DrawingArea::PixelPlace(double x, double y) const {
+    if (!HasUserScale()) return QPointF(x, y);
+    // The offset from the edge first, and the product before the quotient:
+    // the right edge, left + width, then lands on PixelWidth() exactly (the
+    // factor alone, PixelWidth() / width, is rounded and would leave it just
+    // inside).
+    return QPointF((x - static_cast<double>(left_)) * PixelWidth() / static_cast<double>(width_),
+                   (y - static_cast<double>(top_)) * PixelHeight() / static_cast<double>(height_));
 }
 
 void DrawingArea::EnsureImage() const {
@@ -145,42 +147,48 @@ QColor DrawingArea::PixelColor(int x, int y) const {
         image_.pixel(static_cast<int>(std::floor(x * dpr)), static_cast<int>(std::floor(y * dpr))));
 }
 
-void DrawingArea::FillCell(int x, int y, QRgb rgb) {
+QRect DrawingArea::FillCell(int x, int y, QRgb rgb) {
     const qreal dpr = image_.devicePixelRatio();
     if (dpr == 1.0) {
         reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = rgb;
-        return;
+        return QRect(x, y, 1, 1);
     }
-    // One logical pixel is every device pixel whose corner lies in it.
+    // The same square for every logical pixel, from the device pixel where
+    // it begins; where a logical pixel is 1.25 device pixels, the squares of
+    // neighbours overlap rather than leave a gap.
+    const int side = static_cast<int>(std::ceil(dpr - 1e-9));
     const int x0 = static_cast<int>(std::floor(x * dpr));
-    const int x1 = std::min(image_.width(), static_cast<int>(std::floor((x + 1) * dpr)));
     const int y0 = static_cast<int>(std::floor(y * dpr));
-    const int y1 = std::min(image_.height(), static_cast<int>(std::floor((y + 1) * dpr)));
+    const int x1 = std::min(image_.width(), x0 + side);
+    const int y1 = std::min(image_.height(), y0 + side);
     for (int row = y0; row < y1; ++row) {
         QRgb* line = reinterpret_cast<QRgb*>(image_.scanLine(row));
         for (int col = x0; col < x1; ++col)
             line[col] = rgb;
     }
+    // The logical pixels that show a part of the square.
+    const int lastX = static_cast<int>(std::ceil(x1 / dpr)) - 1;
+    const int lastY = static_cast<int>(std::ceil(y1 / dpr)) - 1;
+    return QRect(QPoint(x, y),
+                 QPoint(std::min(lastX, PixelWidth() - 1), std::min(lastY, PixelHeight() - 1)));
 }
 
 void DrawingArea::Point(float x, float y, const QColor& color) {
     if (recorder_) recorder_({DrawOp::Kind::Point, QPointF(x, y), QPointF(x, y), color});
     EnsureImage();
-    const QPointF p = UserToPixel().map(QPointF(x, y));
+    const QPointF p = PixelPlace(x, y);
     if (!Finite(p) || p.x() < 0 || p.y() < 0 || p.x() >= PixelWidth() || p.y() >= PixelHeight())
         return;
     const int ix = static_cast<int>(p.x()), iy = static_cast<int>(p.y());
-    FillCell(ix, iy, color.rgb());
-    MarkDirty(QRect(ix, iy, 1, 1));
+    MarkDirty(FillCell(ix, iy, color.rgb()));
 }
 
 void DrawingArea::Line(float x1, float y1, float x2, float y2, const QColor& color) {
     if (recorder_) recorder_({DrawOp::Kind::Line, QPointF(x1, y1), QPointF(x2, y2), color});
     EnsureImage();
     const int w = PixelWidth(), h = PixelHeight();
-    const QTransform map = UserToPixel();
-    QPointF a = map.map(QPointF(x1, y1));
-    QPointF b = map.map(QPointF(x2, y2));
+    QPointF a = PixelPlace(x1, y1);
+    QPointF b = PixelPlace(x2, y2);
     if (!Finite(a) || !Finite(b) || w == 0 || h == 0) return;
     // Clipped a little outside the inside, so far-away ends stay integers and
     // the cells along the edge are the ones the whole line would have set.
@@ -195,10 +203,7 @@ void DrawingArea::Line(float x1, float y1, float x2, float y2, const QColor& col
     const QRgb rgb = color.rgb();
     QRect touched;
     for (;;) {
-        if (cx >= 0 && cy >= 0 && cx < w && cy < h) {
-            FillCell(cx, cy, rgb);
-            touched |= QRect(cx, cy, 1, 1);
-        }
+        if (cx >= 0 && cy >= 0 && cx < w && cy < h) touched |= FillCell(cx, cy, rgb);
         if (cx == ex && cy == ey) break;
         const int e2 = 2 * err;
         if (e2 >= dy) {

@@ -8,10 +8,13 @@
 // and shown; Refresh() makes what was drawn since the last refresh visible at
 // once, otherwise it appears at the next paint. The image is kept at the
 // screen's device pixel ratio, so lines stay crisp on a high-DPI screen;
-// PixelWidth() and PixelHeight() stay in logical pixels. A line or point
-// covers whole logical pixels: pixel (i, j) is the square whose top-left
-// corner user coordinates map to (i, j), so a point lies in the pixel that
-// contains its mapped position.
+// PixelWidth() and PixelHeight() stay in logical pixels. A point lies in the
+// logical pixel (i, j) that contains its place, (x - left) * PixelWidth() /
+// width across and likewise down, so that a place exactly on the right or
+// bottom edge falls outside. Every pixel of a point or a line is filled as
+// the same square of device pixels, ceil(ratio) wide, from the device pixel
+// where its logical pixel begins: at 125 % and 150 % each point has the
+// same size wherever it falls, and the points of a row still touch.
 //
 //   gr->SetScale(-15, 10, 30, -20);   // x -15..15, y from 10 at the top to -10
 //   gr->Line(-15, 0, 15, 0, kBlack);  // the x axis
@@ -24,7 +27,7 @@
 
 #include <QColor>
 #include <QImage>
-#include <QTransform>
+#include <QPointF>
 #include <QWidget>
 
 #include <functional>
@@ -68,8 +71,8 @@ public:
     int PixelHeight() const;
     QRect InsideRect() const;
 
-    // User coordinates to logical pixels of the inside.
-    QTransform UserToPixel() const;
+    // The place of a user point in logical pixels of the inside.
+    QPointF PixelPlace(double x, double y) const;
 
     void Line(float x1, float y1, float x2, float y2, const QColor& color);
     void Point(float x, float y, const QColor& color);
@@ -101,7 +104,8 @@ protected:
 
 private:
     void EnsureImage() const;
-    void FillCell(int x, int y, QRgb rgb);
+    // Fills logical pixel (x, y); returns the logical pixels it touched.
+    QRect FillCell(int x, int y, QRgb rgb);
     void MarkDirty(const QRect& cells);
     void FlushDirty();
 

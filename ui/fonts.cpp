@@ -3,10 +3,16 @@
 
 #include "ui/fonts.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QRawFont>
+#include <QTimer>
+#include <QWindow>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace tav::ui {
 
@@ -14,26 +20,32 @@ namespace {
 
 struct FontRule {
     const char* designName;
-    QStringList faces; // preferred first
-    QString mustDraw;  // characters the face has to have
+    QStringList faces;   // preferred first
+    QString mustDraw;    // characters the face has to have
+    const char* package; // the Debian package of the first face
 };
 
 const QList<FontRule>& Rules() {
     // Terminal and Fixedsys show code page 437 texts, so they need the root
     // sign and pi; TZ_DIG shows answers, so it needs "+" and "E" (DSEG7 lacks "+").
     static const QList<FontRule> rules = {
-        {"Arial", {"Liberation Sans", "Arimo", "DejaVu Sans"}, {}},
-        {"Times New Roman", {"Liberation Serif", "Tinos", "DejaVu Serif"}, {}},
-        {"TZ_DIG", {"DSEG14 Classic", "DSEG14 Modern"}, QStringLiteral("0123456789.-+E")},
+        {"Arial", {"Liberation Sans", "Arimo", "DejaVu Sans"}, {}, "fonts-liberation2"},
+        {"Times New Roman", {"Liberation Serif", "Tinos", "DejaVu Serif"}, {}, "fonts-liberation2"},
+        {"TZ_DIG",
+         {"DSEG14 Classic", "DSEG14 Modern"},
+         QStringLiteral("0123456789.-+E"),
+         "fonts-dseg"},
         {"Terminal",
          {"DejaVu Sans Mono", "Liberation Mono", "Noto Mono"},
-         QStringLiteral("\u221A\u03C0")},
+         QStringLiteral("\u221A\u03C0"),
+         "fonts-dejavu-core"},
         {"Fixedsys",
          {"DejaVu Sans Mono", "Liberation Mono", "Noto Mono"},
-         QStringLiteral("\u221A\u03C0")},
-        {"MS Sans Serif", {"Liberation Sans", "DejaVu Sans"}, {}},
-        {"Small Fonts", {"Liberation Sans", "DejaVu Sans"}, {}},
-        {"System", {"Liberation Sans", "DejaVu Sans"}, {}},
+         QStringLiteral("\u221A\u03C0"),
+         "fonts-dejavu-core"},
+        {"MS Sans Serif", {"Liberation Sans", "DejaVu Sans"}, {}, "fonts-liberation2"},
+        {"Small Fonts", {"Liberation Sans", "DejaVu Sans"}, {}, "fonts-liberation2"},
+        {"System", {"Liberation Sans", "DejaVu Sans"}, {}, "fonts-liberation2"},
     };
     return rules;
 }
@@ -97,11 +109,84 @@ QFont DesignFont(const QString& name, double points, bool bold, bool italic) {
     return font;
 }
 
+QFont DefaultWindowFont() {
+    return DesignFont(QStringLiteral("MS Sans Serif"), 8.25, true);
+}
+
 QStringList SubstituteCandidates(const QString& designName) {
     for (const FontRule& rule : Rules())
         if (designName.compare(QLatin1String(rule.designName), Qt::CaseInsensitive) == 0)
             return rule.faces;
     return {};
+}
+
+QStringList MissingFaceReports(const QStringList& installedFamilies) {
+    // The missing faces of each package, in the order of the rules.
+    QList<QPair<QString, QStringList>> missing;
+    for (const FontRule& rule : Rules()) {
+        const QString name = QString::fromLatin1(rule.designName);
+        const QString& face = rule.faces.front();
+        if (installedFamilies.contains(name, Qt::CaseInsensitive) ||
+            installedFamilies.contains(face, Qt::CaseInsensitive))
+            continue;
+        const QString package = QString::fromLatin1(rule.package);
+        auto group = std::find_if(missing.begin(), missing.end(),
+                                  [&](const auto& g) { return g.first == package; });
+        if (group == missing.end()) group = missing.insert(missing.end(), {package, {}});
+        if (!group->second.contains(face)) group->second << face;
+    }
+    QStringList reports;
+    for (const auto& [package, faces] : missing) {
+        QStringList quoted;
+        for (const QString& face : faces)
+            quoted << QStringLiteral("\"%1\"").arg(face);
+        const QString named =
+            quoted.size() == 1
+                ? QStringLiteral("the font %1 is").arg(quoted.front())
+                : QStringLiteral("the fonts %1 and %2 are")
+                      .arg(quoted.mid(0, quoted.size() - 1).join(", "), quoted.back());
+        reports << QStringLiteral("%1 missing, so texts are drawn in another face; install the "
+                                  "Debian package %2")
+                       .arg(named, package);
+    }
+    return reports;
+}
+
+QStringList MissingFaceReports() {
+    return MissingFaceReports(QFontDatabase::families());
+}
+
+namespace {
+
+// Waits until a window is first exposed, which draws it on the screen at
+// once, then reports when the program is back in its event loop.
+class AfterFirstDrawing : public QObject {
+public:
+    explicit AfterFirstDrawing(std::function<void(const QString&)> report)
+        : report_(std::move(report)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose && watched->isWindowType() &&
+            static_cast<QWindow*>(watched)->isExposed()) {
+            QCoreApplication::instance()->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                for (const QString& line : MissingFaceReports())
+                    report_(line);
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+private:
+    std::function<void(const QString&)> report_;
+};
+
+} // namespace
+
+void ReportMissingFacesAfterFirstDrawing(std::function<void(const QString&)> report) {
+    QCoreApplication::instance()->installEventFilter(new AfterFirstDrawing(std::move(report)));
 }
 
 void InstallFontSubstitutes() {

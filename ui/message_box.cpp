@@ -3,8 +3,7 @@
 
 #include "ui/message_box.h"
 
-#include <QMessageBox>
-#include <QPushButton>
+#include "ui/message_window.h"
 
 #include <utility>
 
@@ -22,17 +21,20 @@ std::vector<MessageRecord>& Records() {
     return records;
 }
 
-struct ButtonMap {
-    MsgResult result;
-    QMessageBox::StandardButton button;
-};
+// Whether `result` is one of the buttons of `buttons`.
+bool HasButton(MsgButtons buttons, MsgResult result) {
+    for (MsgResult r : ButtonsOf(buttons))
+        if (r == result) return true;
+    return false;
+}
 
-constexpr ButtonMap kButtonMap[] = {
-    {MsgResult::Ok, QMessageBox::Ok},         {MsgResult::Cancel, QMessageBox::Cancel},
-    {MsgResult::Abort, QMessageBox::Abort},   {MsgResult::Retry, QMessageBox::Retry},
-    {MsgResult::Ignore, QMessageBox::Ignore}, {MsgResult::Yes, QMessageBox::Yes},
-    {MsgResult::No, QMessageBox::No},
-};
+MsgResult RunRealBox(QWidget* parent, const MessageRecord& record) {
+    MessageWindow box(parent, record);
+    box.exec();
+    return box.Result();
+}
+
+} // namespace
 
 std::vector<MsgResult> ButtonsOf(MsgButtons buttons) {
     switch (buttons) {
@@ -46,49 +48,6 @@ std::vector<MsgResult> ButtonsOf(MsgButtons buttons) {
     }
     return {MsgResult::Ok};
 }
-
-// Whether `result` is one of the buttons of `buttons`.
-bool HasButton(MsgButtons buttons, MsgResult result) {
-    for (MsgResult r : ButtonsOf(buttons))
-        if (r == result) return true;
-    return false;
-}
-
-QMessageBox::StandardButton StandardButtonOf(MsgResult result) {
-    for (const ButtonMap& m : kButtonMap)
-        if (m.result == result) return m.button;
-    return QMessageBox::Ok;
-}
-
-QMessageBox::Icon QtIcon(MsgIcon icon) {
-    switch (icon) {
-    case MsgIcon::None: return QMessageBox::NoIcon;
-    case MsgIcon::Critical: return QMessageBox::Critical;
-    case MsgIcon::Question: return QMessageBox::Question;
-    case MsgIcon::Exclamation: return QMessageBox::Warning;
-    case MsgIcon::Information: return QMessageBox::Information;
-    }
-    return QMessageBox::NoIcon;
-}
-
-MsgResult RunRealBox(QWidget* parent, const MessageRecord& record) {
-    QMessageBox box(QtIcon(record.icon), record.caption, record.text, QMessageBox::NoButton,
-                    parent);
-    // Texts are shown exactly as written, quotes and blanks included.
-    box.setTextFormat(Qt::PlainText);
-    const std::vector<MsgResult> results = ButtonsOf(record.buttons);
-    for (MsgResult r : results)
-        box.addButton(StandardButtonOf(r));
-    box.setDefaultButton(StandardButtonOf(results.front()));
-    box.setEscapeButton(box.button(StandardButtonOf(EscapeResult(record.buttons))));
-    box.exec();
-    QAbstractButton* clicked = box.clickedButton();
-    for (MsgResult r : results)
-        if (clicked == box.button(StandardButtonOf(r))) return r;
-    return EscapeResult(record.buttons);
-}
-
-} // namespace
 
 MsgResult EscapeResult(MsgButtons buttons) {
     switch (buttons) {

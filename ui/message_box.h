@@ -16,7 +16,8 @@
 //   ASSERT_EQ(ShownMessages().size(), 1u);
 //   EXPECT_EQ(ShownMessages()[0].text, "...");
 //
-// Responders nest: the innermost answers. Without any, a real QMessageBox runs.
+// Responders nest: the innermost answers. Without any, a real box runs
+// (MessageWindow, message_window.h).
 #pragma once
 
 #include "ui/app_title.h"
@@ -46,6 +47,9 @@ using MessageResponder = std::function<MsgResult(const MessageRecord&)>;
 
 MsgResult ShowMessage(QWidget* parent, const QString& text, MsgButtons buttons = MsgButtons::Ok,
                       MsgIcon icon = MsgIcon::None, const QString& caption = QString());
+
+// The buttons of a set, left to right; the first is the default.
+std::vector<MsgResult> ButtonsOf(MsgButtons buttons);
 
 // The answer a user gets by closing the box without choosing (Esc, close box):
 // Ok for Ok alone, Cancel where there is one, otherwise No, Ignore.

@@ -4,8 +4,15 @@
 // The print system (CUPS), spoken to with a deadline: every call gives up
 // when the deadline has passed, so that a print server that accepts the
 // connection and never answers holds the program up to the deadline at most.
-// Failures come back in the print system's own words where it has any.
+// Failures come back in the print system's own words where it has any. Its
+// library is loaded on the first print (cups_library.h); where it is
+// missing, every call fails with "the print system is not installed: ...".
+//
+// Test seam: ScopedCupsLibraryFile loads another file in the library's place
+// (a name that does not exist stands for a machine without the print system).
 #pragma once
+
+#include "ui/scoped_value.h"
 
 #include <QByteArray>
 #include <QMarginsF>
@@ -41,5 +48,13 @@ bool FindDefault(Deadline deadline, std::chrono::milliseconds limit, Destination
 // deadline is near: a job still on its way then counts as sent.
 bool PrintPdf(Deadline deadline, std::chrono::milliseconds limit, const Destination& destination,
               const QString& title, const QByteArray& pdf, QString& why);
+
+class ScopedCupsLibraryFile {
+public:
+    explicit ScopedCupsLibraryFile(QString file);
+
+private:
+    ScopedValue<QString> file_;
+};
 
 } // namespace tav::ui::print_system

@@ -3,6 +3,8 @@
 
 #include "ui/twips.h"
 
+#include "ui/fixed_size_hints.h"
+
 #include <QLayout>
 #include <QMainWindow>
 #include <QVBoxLayout>
@@ -54,6 +56,7 @@ QWidget* SetClientAreaTwips(QWidget* window, double width, double height, QWidge
     // The layout, not a computed number, adds the menu bar's height: it knows
     // the bar's real height at this width, also for a bar added later.
     window->layout()->setSizeConstraint(QLayout::SetFixedSize);
+    MarkFixedSize(window);
     return area;
 }
 

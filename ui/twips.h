@@ -35,7 +35,8 @@ void MoveWindowTwips(QWidget* window, double left, double top);
 // returns that area, the parent for the window's controls. The design sizes
 // were outer sizes on a platform whose frames and menu bars differ from ours,
 // so the client area gets the stated size and the menu bar (if any) comes on
-// top of it; nothing inside is cut off. The window becomes fixed-size.
+// top of it; nothing inside is cut off. The window becomes fixed-size, and
+// says so to the window manager (MarkFixedSize).
 //  - QMainWindow: the area becomes the central widget; a menu bar from
 //    menuBar() may be added before or after this call.
 //  - any other window (QDialog, QWidget): the area fills a margin-less layout;

@@ -201,7 +201,7 @@ void EnterDist::Agree() {
     const std::vector<std::string> payment = GroupLines(lines_, 2);
     if (GroupIsEmpty(name) || GroupIsEmpty(address) || GroupIsEmpty(payment)) {
         ui::ShowMessage(this, QString::fromLatin1(kRequiredText), ui::MsgButtons::Ok,
-                        ui::MsgIcon::Exclamation, QString::fromLatin1(kEntryCaption));
+                        ui::MsgIcon::Exclamation, QString::fromLatin1(kRequiredCaption));
         return;
     }
     if (ui::ShowMessage(this, QString::fromLatin1(kConfirmText), ui::MsgButtons::YesNo,

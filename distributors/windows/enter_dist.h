@@ -17,6 +17,7 @@ class RegMenu;
 inline constexpr const char* kRequiredText =
     "All the information are required. Enter your full name, your commision receiving address, "
     "and your method to be payed, completely.";
+inline constexpr const char* kRequiredCaption = "Entering a New Distributer";
 inline constexpr const char* kConfirmText =
     "Are you sure that the entered information are correct?  If you answer with yes, you will "
     "not be able to change it later!";

@@ -5,8 +5,9 @@
 
 #include "distributors/stored_text.h"
 #include "distributors/windows/scheme_text.h"
+#include "ui/beep.h"
 #include "ui/fonts.h"
-#include "ui/message_box.h"
+#include "ui/hint.h"
 #include "ui/text_bridge.h"
 
 #include <QAction>
@@ -114,8 +115,10 @@ void EntryLine::NoteRefused(const std::vector<char32_t>& refused) {
 void EntryLine::ReportRefused() {
     if (refused_.empty()) return;
     const std::vector<char32_t> refused = std::exchange(refused_, {});
-    ui::ShowMessage(window(), RefusedCharsMessage(refused), ui::MsgButtons::Ok,
-                    ui::MsgIcon::Exclamation, QString::fromLatin1(kEntryCaption));
+    // A hint, not a message box: a box would take the keys typed after the
+    // refused one, and a blank among them would close it.
+    ui::Beep();
+    ui::ShowHint(this, RefusedCharsMessage(refused));
 }
 
 void EntryLine::PasteStorable() {

@@ -3,8 +3,9 @@
 
 // A single-line text box of the entry window that takes only characters the
 // list file can store (Windows-1252, no control characters). A character
-// that does not fit is left out at once, with a short message; the rest of
-// what was typed or pasted, and the text already in the box, stay.
+// that does not fit is left out at once, with the beep and a hint below the
+// box that takes no keys; the rest of what was typed or pasted, and the text
+// already in the box, stay.
 #pragma once
 
 #include <QLineEdit>
@@ -13,9 +14,7 @@
 
 namespace tav::scheme {
 
-inline constexpr const char* kEntryCaption = "Entering a New Distributer";
-
-// The message for characters that were left out.
+// The hint for characters that were left out.
 QString RefusedCharsMessage(const std::vector<char32_t>& refused);
 
 class EntryLine : public QLineEdit {

@@ -25,7 +25,7 @@ Qt::WindowFlags FlagsFor(Border border) {
 } // namespace
 
 QFont WindowFont() {
-    return ui::DesignFont(QStringLiteral("MS Sans Serif"), 8.25, true);
+    return ui::DefaultWindowFont();
 }
 
 SchemeWindow::SchemeWindow(QWidget* parent, const QString& objectName, const QString& caption,

@@ -8,7 +8,9 @@ instructions box answered with keys. The list window then shows the new
 entry at #10 (read through the accessibility tree), and the bytes of
 TAVCALC.DDF, TAVCALC.KDF and TAVCALC.NMR are checked by a reader written
 here from the format rules, not by the program's own code. A second entry
-moves the first one up to #9.
+moves the first one up to #9. Before them, a name with a letter the list
+cannot store is typed and cancelled: that letter is left out, every key
+after it goes into the box.
 
     /usr/bin/python3 distributer_test.py --program PATH --list-file PATH \\
         --dist-record-header PATH/distributors/dist_record.h
@@ -19,7 +21,7 @@ import re
 
 from tavcalc_e2e import (ENTRY_WINDOW, LIST_WINDOW, check, check_equal, click, find_all,
                          find_one, focus_window, has_state, keys, main, open_list_window, pyatspi,
-                         type_text, wait_for)
+                         type_text, wait_equal, wait_for)
 
 # The format rules: ten records of three fields, scrambled; the kept file in
 # groups of four lines with clear CR LF; the copy number in clear.
@@ -107,7 +109,8 @@ def list_rows(menu):
     return rows
 
 
-def enter(program, person):
+def open_entry(program):
+    """The entry window, with the focus on its first name line."""
     menu = program.window(LIST_WINDOW)
     click(find_one(menu, "the entry button", role=pyatspi.ROLE_PUSH_BUTTON,
                    name="I want to be a Distributer"))
@@ -115,6 +118,23 @@ def enter(program, person):
     first = find_one(entry, "the first name line", role=pyatspi.ROLE_TEXT, name="Full name, line 1")
     wait_for(lambda: has_state(first, pyatspi.STATE_FOCUSED), "the focus on the first line")
     focus_window(ENTRY_WINDOW)
+    return entry, first
+
+
+def refused_letter_keeps_the_rest(program):
+    """Omega is not in the list's character set: it is left out with a
+    hint that takes no keys, and the rest of the name goes in."""
+    _, first = open_entry(program)
+    type_text("\u03a9mega \u20acuro")
+    wait_equal(lambda: first.queryText().getText(0, -1), "mega \u20acuro", "name line 1")
+    check(has_state(first, pyatspi.STATE_FOCUSED), "name line 1 lost the focus")
+    focus_window(ENTRY_WINDOW)
+    keys("alt+c")
+    program.wait_gone(ENTRY_WINDOW)
+
+
+def enter(program, person):
+    entry, _ = open_entry(program)
     groups = [person["name"], person["address"], person["payment"]]
     for g, lines in enumerate(groups):
         for i, line in enumerate(lines):
@@ -172,6 +192,8 @@ def test(session):
     menu = open_list_window(program)
     check_equal(list_rows(menu), [tuple(shown_text(f) for f in reader.fields(r)) for r in shipped],
                 "the list window before the entry")
+
+    refused_letter_keeps_the_rest(program)
 
     expected = list(shipped)
     kept = b""

@@ -73,7 +73,7 @@ from gi.repository import Atspi, GLib
 DEFAULT_TIMEOUT = 10.0
 # Characters that tests type beyond the US layout, as keysyms of one key each
 # (unshifted, shifted).
-EXTRA_KEYSYMS = ["eacute Eacute"]
+EXTRA_KEYSYMS = ["eacute Eacute", "Greek_OMEGA", "EuroSign"]
 POLL = 0.05
 
 # The titles of the windows that more than one test reaches.

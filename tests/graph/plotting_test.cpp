@@ -7,6 +7,7 @@
 #include "graph/plotting.h"
 #include "tests/graph/graph_test_support.h"
 #include "tests/ui/support/drawing_probe.h"
+#include "ui/colors.h"
 #include "ui/drawing_area.h"
 #include "ui/twips.h"
 
@@ -26,6 +27,7 @@ using testing::kAxisRgb;
 using testing::kPointRgb;
 using testing::kWhiteRgb;
 using ui::DrawingArea;
+using ui::VbColor;
 using Op = DrawingArea::DrawOp;
 
 class PlottingTest : public testing::GraphTest {
@@ -148,6 +150,30 @@ INSTANTIATE_TEST_SUITE_P(Plotting, AxesTest,
                          ::testing::Values(TickCase{"MarksOn", true, 31, 21},
                                            TickCase{"MarksOff", false, 0, 0}),
                          [](const auto& row) { return row.param.name; });
+
+// x from -10 to 5 and y from 6 down to -1 are ranges whose right and bottom
+// edges, as single-precision sums, come just inside the area if the place is
+// taken as x * s - L * s; measured from the edge they lie on it.
+TEST_F(PlottingTest, ATickOrAPointExactlyOnTheRightOrBottomEdgeIsNotDrawn) {
+    const float L = -10, T = 6, W = 15, H = -7;
+    area->SetScale(L, T, W, H);
+    const float right = L + W, bottom = T + H;
+    ASSERT_EQ(right, 5.0f);
+    ASSERT_EQ(bottom, -1.0f);
+    ASSERT_TRUE(DrawAxes(*area, true));
+    area->Point(right, 3, VbColor(1));
+    area->Point(-5, bottom, VbColor(1));
+    const int lastColumn = area->PixelWidth() - 1, lastRow = area->PixelHeight() - 1;
+    const int axisRow = PixelOf(0, 0).y(), axisColumn = PixelOf(0, 0).x();
+    for (int y = 0; y <= lastRow; ++y)
+        EXPECT_EQ(Rgb({lastColumn, y}), y == axisRow ? kAxisRgb : kWhiteRgb) << "row " << y;
+    for (int x = 0; x <= lastColumn; ++x)
+        EXPECT_EQ(Rgb({x, lastRow}), x == axisColumn ? kAxisRgb : kWhiteRgb) << "column " << x;
+    EXPECT_EQ(CountPixels(kPointRgb), 0);
+    // The tick one unit in from each edge is drawn.
+    EXPECT_EQ(Rgb(PixelOf(4, 0) - QPoint(0, 2)), kAxisRgb);
+    EXPECT_EQ(Rgb(PixelOf(0, 0) + QPoint(1, 0)), kAxisRgb);
+}
 
 struct SpanCase {
     const char* name;

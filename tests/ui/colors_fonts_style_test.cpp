@@ -95,6 +95,56 @@ TEST(DesignFonts, DigitalFaceHasEverythingAnAnswerShows) {
     EXPECT_FALSE(SubstituteCandidates("TZ_DIG").contains("DSEG7 Classic"));
 }
 
+struct MissingCase {
+    const char* name;
+    QStringList installed;
+    QStringList reports;
+};
+
+const QStringList kAllFaces = {"Liberation Sans", "Liberation Serif", "DSEG14 Classic",
+                               "DejaVu Sans Mono", "DejaVu Sans"};
+const QString kLiberationMissing =
+    "the fonts \"Liberation Sans\" and \"Liberation Serif\" are missing, so texts are drawn in "
+    "another face; install the Debian package fonts-liberation2";
+const QString kDsegMissing =
+    "the font \"DSEG14 Classic\" is missing, so texts are drawn in another "
+    "face; install the Debian package fonts-dseg";
+const QString kDejaVuMissing = "the font \"DejaVu Sans Mono\" is missing, so texts are drawn in "
+                               "another face; install the Debian package fonts-dejavu-core";
+
+const MissingCase kMissingCases[] = {
+    {"AllThere", kAllFaces, {}},
+    {"NoLiberation", {"DSEG14 Classic", "DejaVu Sans Mono", "DejaVu Sans"}, {kLiberationMissing}},
+    {"NoDigitalFace", {"Liberation Sans", "Liberation Serif", "DejaVu Sans Mono"}, {kDsegMissing}},
+    {"OnlyTheSansTwin",
+     {"liberation sans", "DSEG14 Classic", "DejaVu Sans Mono"},
+     {"the font \"Liberation Serif\" is missing, so texts are drawn in another face; install "
+      "the Debian package fonts-liberation2"}},
+    {"NoFontAtAll", {}, {kLiberationMissing, kDsegMissing, kDejaVuMissing}},
+    // The design's own faces need no twin.
+    {"DesignFacesThemselves",
+     {"Arial", "Times New Roman", "MS Sans Serif", "Small Fonts", "System", "TZ_DIG", "Terminal",
+      "Fixedsys"},
+     {}},
+};
+
+void PrintTo(const MissingCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class MissingFaces : public ::testing::TestWithParam<MissingCase> {};
+
+TEST_P(MissingFaces, OneLinePerPackageNamingItsFaces) {
+    EXPECT_EQ(MissingFaceReports(GetParam().installed), GetParam().reports);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MissingFaces, ::testing::ValuesIn(kMissingCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST(MissingFaces, NoneOnThisMachine) {
+    EXPECT_EQ(MissingFaceReports(), QStringList()) << "the test machine has every face";
+}
+
 TEST(AppStyle, FusionWithALightPaletteWhateverWasSetBefore) {
     auto* app = qApp;
     QPalette dark;

@@ -154,6 +154,25 @@ TEST(PrintSystem, ThatIsNotThereSaysSoAtOnce) {
         << why.toStdString();
 }
 
+TEST(PrintSystem, WhoseLibraryIsMissingSaysSoAndIsLookedForAgain) {
+    SilentPrintServer server;
+    server.Vanish();
+    ScopedDefaultPrinter real;
+    {
+        print_system::ScopedCupsLibraryFile missing("libtavcalc-no-such-cups.so.2");
+        LinePrinter printer;
+        EXPECT_FALSE(printer.Begin());
+        EXPECT_TRUE(printer.ErrorText().startsWith(
+            "the print system is not installed: libtavcalc-no-such-cups.so.2 cannot be loaded ("))
+            << printer.ErrorText().toStdString();
+    }
+    // With the library there, the print goes as far as the print server.
+    LinePrinter printer;
+    EXPECT_FALSE(printer.Begin());
+    EXPECT_TRUE(printer.ErrorText().startsWith("the print system cannot be reached ("))
+        << printer.ErrorText().toStdString();
+}
+
 TEST(PrintTimeLimit, IsTenSeconds) {
     EXPECT_EQ(PrintTimeLimit(), std::chrono::seconds(10));
     EXPECT_EQ(print_system::NoAnswerText(PrintTimeLimit()),

@@ -5,13 +5,15 @@
 // seams through which a test answers, counts and acts.
 #include "tests/ui/support/ui_test_support.h"
 #include "ui/beep.h"
+#include "ui/button3d.h"
 #include "ui/message_box.h"
+#include "ui/message_window.h"
 #include "ui/modal.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
-#include <QMessageBox>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -66,11 +68,16 @@ struct RealBoxCase {
     const char* name;
     MsgButtons buttons;
     MsgIcon icon;
-    QMessageBox::Icon qtIcon;
-    QMessageBox::StandardButton press; // NoButton: close with Esc
+    int click;   // the button clicked, or -1: the key below instead
+    Qt::Key key; // pressed with `modifiers` while the box has the focus
+    Qt::KeyboardModifiers modifiers;
     MsgResult expected;
-    int buttonCount;
+    QStringList captions;
 };
+
+void PrintTo(const RealBoxCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RealMessageBox : public ::testing::TestWithParam<RealBoxCase> {};
 
@@ -79,36 +86,87 @@ TEST_P(RealMessageBox, ShowsTheSetAndReturnsThePressedButton) {
     ScopedMessageResponder none{MessageResponder()}; // no responder: the real box
     bool seen = false;
     QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        auto* box = qobject_cast<MessageWindow*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
         seen = true;
         EXPECT_EQ(box->windowTitle(), "Tav Calc");
-        EXPECT_EQ(box->text(), "Are you sure?  \"Yes\" ");
-        EXPECT_EQ(box->textFormat(), Qt::PlainText);
-        EXPECT_EQ(box->icon(), c.qtIcon);
-        EXPECT_EQ(box->buttons().size(), c.buttonCount);
-        if (c.press == QMessageBox::NoButton)
-            QTest::keyClick(box, Qt::Key_Escape);
+        const auto* text = box->findChild<QLabel*>();
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->text(), "Are you sure?  \"Yes\" & ");
+        EXPECT_EQ(text->accessibleName(), "Are you sure?  \"Yes\" & ");
+        EXPECT_EQ(box->Lines(), QStringList{"Are you sure?  \"Yes\" & "});
+        QStringList captions;
+        for (const Button3D* button : box->Buttons())
+            captions << button->text();
+        EXPECT_EQ(captions, c.captions);
+        EXPECT_TRUE(box->Buttons().front()->isDefault());
+        QApplication::setActiveWindow(box);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(box));
+        EXPECT_EQ(QApplication::focusWidget(), box->Buttons().front());
+        if (c.click >= 0)
+            box->Buttons()[static_cast<std::size_t>(c.click)]->click();
         else
-            box->button(c.press)->click();
+            QTest::keyClick(QApplication::focusWidget(), c.key, c.modifiers);
+        EXPECT_FALSE(box->isVisible());
     });
-    EXPECT_EQ(ShowMessage(nullptr, "Are you sure?  \"Yes\" ", c.buttons, c.icon), c.expected);
+    EXPECT_EQ(ShowMessage(nullptr, "Are you sure?  \"Yes\" & ", c.buttons, c.icon), c.expected);
     EXPECT_TRUE(seen);
 }
 
+const QStringList kYesNo = {"&Yes", "&No"};
+
 const RealBoxCase kRealBoxCases[] = {
-    {"OkPressed", MsgButtons::Ok, MsgIcon::None, QMessageBox::NoIcon, QMessageBox::Ok,
-     MsgResult::Ok, 1},
-    {"OkEscaped", MsgButtons::Ok, MsgIcon::Information, QMessageBox::Information,
-     QMessageBox::NoButton, MsgResult::Ok, 1},
-    {"YesPressed", MsgButtons::YesNo, MsgIcon::Question, QMessageBox::Question, QMessageBox::Yes,
-     MsgResult::Yes, 2},
-    {"NoPressed", MsgButtons::YesNo, MsgIcon::Question, QMessageBox::Question, QMessageBox::No,
-     MsgResult::No, 2},
-    {"CancelEscaped", MsgButtons::YesNoCancel, MsgIcon::Exclamation, QMessageBox::Warning,
-     QMessageBox::NoButton, MsgResult::Cancel, 3},
-    {"RetryPressed", MsgButtons::RetryCancel, MsgIcon::Critical, QMessageBox::Critical,
-     QMessageBox::Retry, MsgResult::Retry, 2},
+    {"OkClicked", MsgButtons::Ok, MsgIcon::None, 0, {}, {}, MsgResult::Ok, {"OK"}},
+    {"OkEscaped",
+     MsgButtons::Ok,
+     MsgIcon::Information,
+     -1,
+     Qt::Key_Escape,
+     {},
+     MsgResult::Ok,
+     {"OK"}},
+    {"YesByEnter",
+     MsgButtons::YesNo,
+     MsgIcon::Question,
+     -1,
+     Qt::Key_Return,
+     {},
+     MsgResult::Yes,
+     kYesNo},
+    {"NoByItsLetter",
+     MsgButtons::YesNo,
+     MsgIcon::Question,
+     -1,
+     Qt::Key_N,
+     {},
+     MsgResult::No,
+     kYesNo},
+    {"NoByItsAccessKey", MsgButtons::YesNo, MsgIcon::Question, -1, Qt::Key_N, Qt::AltModifier,
+     MsgResult::No, kYesNo},
+    {"NoEscaped",
+     MsgButtons::YesNo,
+     MsgIcon::Question,
+     -1,
+     Qt::Key_Escape,
+     {},
+     MsgResult::No,
+     kYesNo},
+    {"CancelEscaped",
+     MsgButtons::YesNoCancel,
+     MsgIcon::Exclamation,
+     -1,
+     Qt::Key_Escape,
+     {},
+     MsgResult::Cancel,
+     {"&Yes", "&No", "Cancel"}},
+    {"RetryClicked",
+     MsgButtons::RetryCancel,
+     MsgIcon::Critical,
+     0,
+     {},
+     {},
+     MsgResult::Retry,
+     {"&Retry", "Cancel"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, RealMessageBox, ::testing::ValuesIn(kRealBoxCases),

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Twips to pixels, and client areas of the design's size below a menu bar.
+#include "ui/fixed_size_hints.h"
 #include "ui/twips.h"
+#include "ui/window_look.h"
 
 #include <QDialog>
 #include <QMainWindow>
@@ -105,6 +107,42 @@ TEST(ClientArea, SecondCallResizesTheSameArea) {
     EXPECT_EQ(first, second);
     EXPECT_EQ(dialog.size(), QSize(200, 100));
 }
+
+struct MotifCase {
+    const char* name;
+    Qt::WindowFlags flags;
+    MotifHints hints;
+};
+
+// Move (4), close (32) and minimise (8); border (2), title (8), system menu
+// (16) and minimise box (32): never resize (2) or maximise (16), nor resize
+// handles (4) or a maximise box (64).
+const MotifCase kMotifCases[] = {
+    {"FixedDialog", FixedDialogFlags(), {3, 0x24, 0x1a}},
+    {"WithMinimizeBox",
+     Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+         Qt::WindowCloseButtonHint,
+     {3, 0x2c, 0x3a}},
+    {"NoCloseBoxNorMenu",
+     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint,
+     {3, 0x04, 0x0a}},
+    {"AMaximizeBoxAskedForIsLeftOut",
+     FixedDialogFlags() | Qt::WindowMaximizeButtonHint,
+     {3, 0x24, 0x1a}},
+};
+
+class FixedSizeMotif : public ::testing::TestWithParam<MotifCase> {};
+
+TEST_P(FixedSizeMotif, NeitherResizeNorMaximise) {
+    const MotifCase& c = GetParam();
+    const MotifHints hints = FixedSizeMotifHints(c.flags);
+    EXPECT_EQ(hints.flags, c.hints.flags);
+    EXPECT_EQ(hints.functions, c.hints.functions);
+    EXPECT_EQ(hints.decorations, c.hints.decorations);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FixedSizeMotif, ::testing::ValuesIn(kMotifCases),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
 } // namespace tav::ui

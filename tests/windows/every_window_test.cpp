@@ -23,11 +23,12 @@
 #include "graph/graph_window.h"
 #include "tests/calculator/calculator_fixture.h"
 #include "tests/distributors/support/temp_folder.h"
+#include "tests/windows/message_cases.h"
 #include "tests/windows/whole_texts.h"
 #include "ui/message_box.h"
+#include "ui/message_window.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -172,17 +173,6 @@ INSTANTIATE_TEST_SUITE_P(Program, Windows, ::testing::ValuesIn(kWindows),
                              return std::string(row.param.name);
                          });
 
-struct MessageCase {
-    const char* name;
-    QString text;
-    ui::MsgButtons buttons;
-    const char* caption; // "" for the application title
-};
-
-void PrintTo(const MessageCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
 class MessageBoxes : public EveryWindow, public ::testing::WithParamInterface<MessageCase> {};
 
 TEST_P(MessageBoxes, DrawEveryTextWhole) {
@@ -190,51 +180,19 @@ TEST_P(MessageBoxes, DrawEveryTextWhole) {
     bool seen = false;
     // Inside the box's own modal loop: the box is shown there.
     QTimer::singleShot(0, [&] {
-        QPointer<QMessageBox> box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QPointer<ui::MessageWindow> box =
+            qobject_cast<ui::MessageWindow*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr) << "no message box came up";
         seen = true;
         ExpectWhole(*box);
         if (box) box->done(0);
     });
     const ui::ScopedMessageResponder realBox(ui::MessageResponder{});
-    ui::ShowMessage(nullptr, c.text, c.buttons, ui::MsgIcon::None, QString::fromLatin1(c.caption));
+    ShowCase(nullptr, c);
     EXPECT_TRUE(seen);
 }
 
-QString Latin1(const char* text) {
-    return QString::fromLatin1(text);
-}
-
-const MessageCase kMessages[] = {
-    {"already_running", Latin1(kAlreadyRunningText), ui::MsgButtons::Ok, ""},
-    {"damaged_copy", Latin1(scheme::kDamagedCopyText), ui::MsgButtons::Ok,
-     scheme::kDamagedCopyCaption},
-    {"entry_incomplete", Latin1(scheme::kRequiredText), ui::MsgButtons::Ok, ""},
-    {"entry_confirm", Latin1(scheme::kConfirmText), ui::MsgButtons::YesNo, scheme::kConfirmCaption},
-    {"entry_inserted", Latin1(scheme::kInsertedText), ui::MsgButtons::Ok, scheme::kInsertedCaption},
-    {"entry_not_inserted", Latin1(scheme::kNotInsertedText), ui::MsgButtons::Ok,
-     scheme::kNotInsertedCaption},
-    {"entry_instructions", Latin1(scheme::kInstructionsText), ui::MsgButtons::Ok,
-     scheme::kInstructionsCaption},
-    {"entry_refused_characters", scheme::RefusedCharsMessage({U'\u0416', U'\u03A9'}),
-     ui::MsgButtons::Ok, scheme::kEntryCaption},
-    {"copy_number_not_written",
-     Latin1(scheme::kCopyNumberNotWrittenText) + QStringLiteral("Permission denied)"),
-     ui::MsgButtons::Ok, ""},
-    {"kept_file_not_shown", Latin1(scheme::kShowKeptFailedText), ui::MsgButtons::Ok, ""},
-    {"kept_file_not_printed",
-     Latin1(scheme::kPrintKeptFailedText) + QStringLiteral("No default printer)"),
-     ui::MsgButtons::Ok, ""},
-    {"list_not_reset",
-     Latin1(scheme::kWriteNobodyFailedText) + QStringLiteral("No space left on device)"),
-     ui::MsgButtons::Ok, ""},
-    {"run_time_fault", QStringLiteral("Floating-point invalid operation"), ui::MsgButtons::Ok, ""},
-    {"image_not_saved",
-     QStringLiteral("The image could not be saved as \"/home/user/graph.png\": Permission denied"),
-     ui::MsgButtons::Ok, ""},
-};
-
-INSTANTIATE_TEST_SUITE_P(Program, MessageBoxes, ::testing::ValuesIn(kMessages),
+INSTANTIATE_TEST_SUITE_P(Program, MessageBoxes, ::testing::ValuesIn(kMessageCases),
                          [](const ::testing::TestParamInfo<MessageCase>& row) {
                              return std::string(row.param.name);
                          });

@@ -11,12 +11,14 @@
 #include "tests/distributors/windows/scheme_fixture.h"
 #include "ui/beep.h"
 #include "ui/design_label.h"
+#include "ui/hint.h"
 #include "ui/message_box.h"
 #include "ui/twips.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
+#include <QWindow>
 
 namespace tav::scheme::testing {
 namespace {
@@ -311,7 +313,9 @@ INSTANTIATE_TEST_SUITE_P(
                       MoveCase{"Pay3Up", "EPayWayLine3", Qt::Key_Up, "EPayWayLine2"}),
     [](const auto& row) { return std::string(row.param.name); });
 
-// The boxes take only what the list file can store.
+// The boxes take only what the list file can store; what they leave out is
+// told with the beep and a hint below the box, which takes no keys (a message
+// box here fails the test).
 class EntryCharsTest : public EnterDistTest {
 protected:
     void SetUp() override {
@@ -319,30 +323,77 @@ protected:
         line_ = entry_->Lines()[0];
         line_->setFocus();
     }
+    QStringList Hints() const {
+        QStringList texts;
+        for (const ui::HintRecord& hint : ui::ShownHints()) {
+            EXPECT_EQ(hint.at, line_->objectName());
+            texts << hint.text;
+        }
+        return texts;
+    }
     EntryLine* line_ = nullptr;
-    ui::ScopedMessageResponder answer_{OkToAll};
 };
 
 TEST_F(EntryCharsTest, ATypedCharacterThatDoesNotFitIsRefusedAtOnce) {
     QTest::keyClicks(line_, "Ab");
     QTest::keyClick(line_, Qt::Key_Left);
     TypeText(line_, QString::fromUtf8("\u0436"));
-    ASSERT_EQ(ui::ShownMessages().size(), 1u) << "shown while the key is handled";
-    EXPECT_EQ(
-        ui::ShownMessages()[0].text,
-        QString::fromUtf8("Left out, because the distributers list cannot store it: \"\u0436\""));
-    EXPECT_EQ(ui::ShownMessages()[0].caption, "Entering a New Distributer");
-    EXPECT_EQ(ui::ShownMessages()[0].icon, ui::MsgIcon::Exclamation);
+    EXPECT_EQ(Hints(), QStringList{QString::fromUtf8(
+                           "Left out, because the distributers list cannot store it: \"\u0436\"")})
+        << "shown while the key is handled";
+    EXPECT_EQ(ui::BeepCount(), 1);
     EXPECT_EQ(line_->text(), "Ab");
     EXPECT_EQ(line_->cursorPosition(), 1);
     QTest::keyClicks(line_, "x");
     EXPECT_EQ(line_->text(), "Axb") << "typing goes on where it was";
 }
 
-TEST_F(EntryCharsTest, StorableCharactersGoInWithoutAMessage) {
+struct TypedCase {
+    const char* name;
+    const char* typed; // UTF-8
+    const char* kept;
+    int refused; // keys left out, one beep and one hint each
+};
+
+void PrintTo(const TypedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TypedKeysTest : public EntryCharsTest, public ::testing::WithParamInterface<TypedCase> {};
+
+// Real key events, through the window system to the window's focus: every
+// key after a refused one still reaches the box.
+TEST_P(TypedKeysTest, EveryKeyAfterARefusedOneStillGoesIn) {
+    const TypedCase& c = GetParam();
+    QWindow* window = entry_->windowHandle();
+    ASSERT_NE(window, nullptr);
+    for (const char32_t ch : QString::fromUtf8(c.typed).toUcs4()) {
+        const QString text = QString::fromUcs4(&ch, 1);
+        const Qt::Key key = ch == U' '  ? Qt::Key_Space
+                            : ch < 0x80 ? static_cast<Qt::Key>(text.toUpper().at(0).unicode())
+                                        : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Press, window, key, text, Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, window, key, text, Qt::NoModifier);
+    }
+    EXPECT_EQ(line_->text(), QString::fromUtf8(c.kept));
+    EXPECT_EQ(ui::BeepCount(), c.refused);
+    EXPECT_EQ(Hints().size(), c.refused);
+    EXPECT_EQ(QApplication::focusWidget(), line_);
+    EXPECT_EQ(QApplication::activeWindow(), entry_);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entry, TypedKeysTest,
+    ::testing::Values(TypedCase{"OmegaEuro", "\u03A9mega \u20ACuro", "mega \u20ACuro", 1},
+                      TypedCase{"Greek", "\u0395\u03BB\u03BB\u03AC\u03B4\u03B1 1", " 1", 6},
+                      TypedCase{"CheckMarkInside", "Ok \u2713 done", "Ok  done", 1}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(EntryCharsTest, StorableCharactersGoInWithoutAHint) {
     TypeText(line_, QString::fromUtf8("Jos\u00E9 \u20AC\u00DF\u0152"));
     EXPECT_EQ(line_->text(), QString::fromUtf8("Jos\u00E9 \u20AC\u00DF\u0152"));
-    EXPECT_TRUE(ui::ShownMessages().empty());
+    EXPECT_TRUE(Hints().empty());
+    EXPECT_EQ(ui::BeepCount(), 0);
     EXPECT_EQ(line_->StoredText(), "Jos\xE9 \x80\xDF\x8C");
 }
 
@@ -351,10 +402,10 @@ TEST_F(EntryCharsTest, APasteKeepsWhatFitsAndTellsWhatWasLeftOut) {
     QGuiApplication::clipboard()->setText(QString::fromUtf8("A\u0436da\t\U0001F600 L"));
     QTest::keySequence(line_, QKeySequence::Paste);
     EXPECT_EQ(line_->text(), "Name:Ada L");
-    ASSERT_EQ(ui::ShownMessages().size(), 1u);
-    EXPECT_EQ(ui::ShownMessages()[0].text,
-              QString::fromUtf8("Left out, because the distributers list cannot store them: "
-                                "\"\u0436\", a tab, \"\U0001F600\""));
+    EXPECT_EQ(Hints(), QStringList{QString::fromUtf8(
+                           "Left out, because the distributers list cannot store them: "
+                           "\"\u0436\", a tab, \"\U0001F600\"")});
+    EXPECT_EQ(ui::BeepCount(), 1);
 }
 
 TEST_F(EntryCharsTest, ARefusedCharacterTakesNoRoomFromAPasteNearTheMaximumLength) {
@@ -368,16 +419,15 @@ TEST_F(EntryCharsTest, APastedLineBreakIsLeftOut) {
     QGuiApplication::clipboard()->setText("Ada\r\nLovelace");
     QTest::keySequence(line_, QKeySequence::Paste);
     EXPECT_EQ(line_->text(), "AdaLovelace");
-    ASSERT_EQ(ui::ShownMessages().size(), 1u);
-    EXPECT_EQ(ui::ShownMessages()[0].text,
-              "Left out, because the distributers list cannot store it: a line break");
+    EXPECT_EQ(Hints(),
+              QStringList{"Left out, because the distributers list cannot store it: a line break"});
 }
 
 TEST_F(EntryCharsTest, TextSetAnyOtherWayIsCleanedToo) {
     line_->insert(QString::fromUtf8("x\u4E2Dy"));
     EXPECT_EQ(line_->text(), "xy");
     QCoreApplication::processEvents();
-    EXPECT_EQ(ui::ShownMessages().size(), 1u) << "told once the edit is over";
+    EXPECT_EQ(Hints().size(), 1) << "told once the edit is over";
 }
 
 } // namespace

@@ -30,7 +30,7 @@ inline int CountPixels(const DrawingArea& area, QRgb rgb) {
 
 // The pixel (column, row) of the inside that holds user point (x, y).
 inline QPoint PixelOf(const DrawingArea& area, double x, double y) {
-    const QPointF p = area.UserToPixel().map(QPointF(x, y));
+    const QPointF p = area.PixelPlace(x, y);
     return QPoint(static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y())));
 }
 

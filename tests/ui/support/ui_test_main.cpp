@@ -6,6 +6,7 @@
 #include "ui/beep.h"
 #include "ui/file_dialog.h"
 #include "ui/fonts.h"
+#include "ui/hint.h"
 #include "ui/line_printer.h"
 #include "ui/message_box.h"
 #include "ui/modal.h"
@@ -29,6 +30,7 @@ QString Describe(const QDialog* dialog) {
 class ResetSeams : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override {
         ClearShownMessages();
+        ClearShownHints();
         ClearShownModals();
         ClearModalActions();
         ResetBeepCount();

@@ -248,7 +248,7 @@ TEST_F(Drawing, AFailedSaveSaysWhy) {
     ScopedMessageResponder ok([](const MessageRecord&) { return MsgResult::Ok; });
     area->SaveImageAs();
     ASSERT_EQ(ShownMessages().size(), 1u);
-    EXPECT_TRUE(ShownMessages()[0].text.contains(path)) << ShownMessages()[0].text.toStdString();
+    EXPECT_TRUE(ShownMessages()[0].text.contains(path)) << ShownMessages()[0].text;
     EXPECT_GT(ShownMessages()[0].text.size(), path.size() + 30) << "with the reason";
     EXPECT_EQ(ShownMessages()[0].icon, MsgIcon::Exclamation);
     EXPECT_FALSE(QFile::exists(path));

@@ -216,7 +216,7 @@ TEST_F(EnterDistTest, ACopyNumberThatCannotBeWrittenIsToldAndTheWindowStillClose
     Agree();
     ASSERT_EQ(ui::ShownMessages().size(), 4u);
     EXPECT_TRUE(ui::ShownMessages()[3].text.startsWith("Could NOT write the copy number file ! ("))
-        << ui::ShownMessages()[3].text.toStdString();
+        << ui::ShownMessages()[3].text;
     EXPECT_TRUE(ui::ShownMessages()[3].text.endsWith(")"));
     EXPECT_EQ(ui::ShownMessages()[3].caption, "Tav Calc");
     EXPECT_FALSE(entry_->isVisible());
@@ -255,7 +255,7 @@ TEST_F(EnterDistTest, TheBoxesHaveTheirMaximumLengthsPlacesAndFont) {
         EntryLine* line = entry_->Lines()[i];
         line->setFocus();
         QTest::keyClicks(line, QString(30, QLatin1Char('x')));
-        EXPECT_EQ(line->text().size(), lengths[i]) << line->objectName().toStdString();
+        EXPECT_EQ(line->text().size(), lengths[i]) << line->objectName();
         EXPECT_EQ(line->font().family(), "Terminal");
     }
     EXPECT_EQ(entry_->Lines()[0]->geometry(), ui::TwipsRect(2940, 960, 2895, 270));

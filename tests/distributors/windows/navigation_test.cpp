@@ -69,7 +69,7 @@ TEST_F(NavigationTest, WelcomeThenListThenExplanationAndExampleAndBack) {
     EXPECT_TRUE(VisibleWindows().isEmpty());
     for (const QWidget* w : QApplication::topLevelWidgets())
         EXPECT_FALSE(w->inherits("tav::scheme::SchemeWindow"))
-            << w->objectName().toStdString() << " was not destroyed";
+            << w->objectName() << " was not destroyed";
 }
 
 TEST_F(NavigationTest, TheWelcomeWindowHasNoWayOutButOk) {

@@ -16,6 +16,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QTest>
 
 namespace tav::scheme::testing {
@@ -362,6 +364,29 @@ TEST_F(EntryCharsTest, ARefusedCharacterTakesNoRoomFromAPasteNearTheMaximumLengt
     QGuiApplication::clipboard()->setText(QString::fromUtf8("\u0436\u0436abc"));
     QTest::keySequence(line_, QKeySequence::Paste);
     EXPECT_EQ(line_->text(), QString(20, QLatin1Char('n')) + "abc");
+}
+
+TEST_F(EntryCharsTest, TheContextMenusPasteTakesWhatFitsAsThePasteKeyDoes) {
+    QTest::keyClicks(line_, QString(20, QLatin1Char('n')));
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("\u0436\u0436abc"));
+    const QPoint at = line_->rect().center();
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, line_->mapToGlobal(at));
+    QApplication::sendEvent(line_, &request);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QAction* paste = nullptr;
+    for (QAction* entry : menu->actions())
+        if (entry->text().startsWith("&Paste")) paste = entry;
+    ASSERT_NE(paste, nullptr);
+    ASSERT_TRUE(paste->isEnabled());
+    paste->trigger();
+    menu->close();
+    EXPECT_EQ(line_->text(), QString(20, QLatin1Char('n')) + "abc");
+    QCoreApplication::processEvents();
+    ASSERT_EQ(ui::ShownMessages().size(), 1u) << "told once the edit is over";
+    EXPECT_EQ(
+        ui::ShownMessages()[0].text,
+        QString::fromUtf8("Left out, because the distributers list cannot store it: \"\u0436\""));
 }
 
 TEST_F(EntryCharsTest, APastedLineBreakIsLeftOut) {

@@ -28,6 +28,10 @@ Engine& SharedEngine() {
     return engine;
 }
 
+void ResetSharedEngine() {
+    SharedEngine() = Engine();
+}
+
 double Engine::Evaluate(std::string_view text) {
     scan_.StartScan(scan_.RemoveSpaces(text));
     ErrFlag = false;

@@ -504,5 +504,23 @@ TEST(SharedEngine, IsOneInstance) {
     EXPECT_EQ(&SharedEngine(), &SharedEngine());
 }
 
+TEST(SharedEngine, ResetPutsItBackAsBeforeStartUp) {
+    Engine& engine = SharedEngine();
+    engine.AngleMode = kDegrees;
+    engine.XValue = 3;
+    engine.SetFaultNotifier([](std::string_view) {});
+    engine.Evaluate("(((1/0");
+    ASSERT_TRUE(engine.ErrFlag);
+    ResetSharedEngine();
+    EXPECT_EQ(engine.AngleMode, 0);
+    EXPECT_EQ(engine.XValue, 0);
+    EXPECT_FALSE(engine.ErrFlag);
+    EXPECT_EQ(engine.ErrCode, 0);
+    EXPECT_EQ(engine.ErrMsg, "");
+    EXPECT_EQ(engine.ErrPos, 0);
+    EXPECT_FALSE(engine.GetFaultNotifier());
+    EXPECT_EQ(engine.Evaluate("arctan(1)"), Pi / 4) << "radians";
+}
+
 } // namespace
 } // namespace tav

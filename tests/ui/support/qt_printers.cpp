@@ -36,6 +36,28 @@ void PutEscaped(std::ostream& out, char32_t c) {
     out << QString::fromUcs4(&c, 1).toStdString();
 }
 
+// Whole and fractional points, sizes, rectangles and lines alike:
+// "(10, 20)", "30 x 40", "(10, 20) 30 x 40", "(10, 20) to (30, 40)".
+template <typename Point> void PutPoint(const Point& p, std::ostream& out) {
+    out << '(' << p.x() << ", " << p.y() << ')';
+}
+
+template <typename Size> void PutSize(const Size& s, std::ostream& out) {
+    out << s.width() << " x " << s.height();
+}
+
+template <typename Rect> void PutRect(const Rect& r, std::ostream& out) {
+    PutPoint(r.topLeft(), out);
+    out << ' ';
+    PutSize(r.size(), out);
+}
+
+template <typename Line> void PutLine(const Line& l, std::ostream& out) {
+    PutPoint(l.p1(), out);
+    out << " to ";
+    PutPoint(l.p2(), out);
+}
+
 } // namespace
 
 void PrintTo(const QString& text, std::ostream* out) {
@@ -67,43 +89,35 @@ void PrintTo(const QByteArray& bytes, std::ostream* out) {
 }
 
 void PrintTo(const QPoint& p, std::ostream* out) {
-    *out << '(' << p.x() << ", " << p.y() << ')';
+    PutPoint(p, *out);
 }
 
 void PrintTo(const QPointF& p, std::ostream* out) {
-    *out << '(' << p.x() << ", " << p.y() << ')';
+    PutPoint(p, *out);
 }
 
 void PrintTo(const QSize& s, std::ostream* out) {
-    *out << s.width() << " x " << s.height();
+    PutSize(s, *out);
 }
 
 void PrintTo(const QSizeF& s, std::ostream* out) {
-    *out << s.width() << " x " << s.height();
+    PutSize(s, *out);
 }
 
 void PrintTo(const QRect& r, std::ostream* out) {
-    PrintTo(r.topLeft(), out);
-    *out << ' ';
-    PrintTo(r.size(), out);
+    PutRect(r, *out);
 }
 
 void PrintTo(const QRectF& r, std::ostream* out) {
-    PrintTo(r.topLeft(), out);
-    *out << ' ';
-    PrintTo(r.size(), out);
+    PutRect(r, *out);
 }
 
 void PrintTo(const QLine& l, std::ostream* out) {
-    PrintTo(l.p1(), out);
-    *out << " to ";
-    PrintTo(l.p2(), out);
+    PutLine(l, *out);
 }
 
 void PrintTo(const QLineF& l, std::ostream* out) {
-    PrintTo(l.p1(), out);
-    *out << " to ";
-    PrintTo(l.p2(), out);
+    PutLine(l, *out);
 }
 
 void PrintTo(const QColor& c, std::ostream* out) {

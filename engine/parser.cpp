@@ -28,10 +28,6 @@ Engine& SharedEngine() {
     return engine;
 }
 
-void ResetSharedEngine() {
-    SharedEngine() = Engine();
-}
-
 double Engine::Evaluate(std::string_view text) {
     scan_.StartScan(scan_.RemoveSpaces(text));
     ErrFlag = false;

@@ -14,13 +14,7 @@ AppState& SharedState() {
 
 void ResetSharedState() {
     SharedState() = AppState{};
-    Engine& engine = SharedEngine();
-    engine.AngleMode = 0;
-    engine.XValue = 0.0;
-    engine.ErrFlag = false;
-    engine.ErrCode = 0;
-    engine.ErrMsg = {};
-    engine.ErrPos = 0;
+    ResetSharedEngine();
 }
 
 } // namespace tav

@@ -17,8 +17,8 @@ struct AppState {
 
 AppState& SharedState();
 
-// Mode and the saved geometry to 0, and the engine's AngleMode, XValue and
-// error fields to their values before start-up.
+// Mode and the saved geometry to 0, and the shared engine as it is before
+// start-up (ResetSharedEngine).
 void ResetSharedState();
 
 } // namespace tav

@@ -205,25 +205,25 @@ void CalculatorWindow::BuildFunctionKeys() {
         connect(trig, &QAbstractButton::clicked, this, [this, i] { Run({KeyCommand::Trig, i}); });
     }
 
-    EntryKey(p, 26, {120, 660, 675, 315}, "log");
-    EntryKey(p, 27, {840, 660, 675, 315}, "ln");
-    EntryKey(p, 25, {1560, 660, 675, 315}, "e")->setFont(Terminal());
-    EntryKey(p, 19, {2280, 660, 675, 315}, "e^")->setFont(Terminal());
-    xKey_ = EntryKey(p, kEntryKeyX, {3000, 660, 675, 315}, "x");
+    EntryKey(p, entry_key::Log, {120, 660, 675, 315}, "log");
+    EntryKey(p, entry_key::Ln, {840, 660, 675, 315}, "ln");
+    EntryKey(p, entry_key::E, {1560, 660, 675, 315}, "e")->setFont(Terminal());
+    EntryKey(p, entry_key::EPower, {2280, 660, 675, 315}, "e^")->setFont(Terminal());
+    xKey_ = EntryKey(p, entry_key::X, {3000, 660, 675, 315}, "x");
     xKey_->setFont(Terminal());
     xKey_->SetCaptionColor(kDarkRed);
     xKey_->SetCaptionEffect(CaptionEffect::InsetLight);
     xKey_->setEnabled(false);
 
-    EntryKey(p, 24, {120, 1140, 675, 315}, "^")->setFont(Terminal());
-    EntryKey(p, 4, {840, 1140, 675, 315}, kRootSign)->setFont(Terminal(true));
-    EntryKey(p, 23, {1560, 1140, 675, 315}, "!")->setFont(Terminal());
-    EntryKey(p, 18, {2280, 1140, 675, 315}, "abs");
-    EntryKey(p, 29, {3000, 1140, 675, 315}, "int");
+    EntryKey(p, entry_key::Power, {120, 1140, 675, 315}, "^")->setFont(Terminal());
+    EntryKey(p, entry_key::Root, {840, 1140, 675, 315}, kRootSign)->setFont(Terminal(true));
+    EntryKey(p, entry_key::Factorial, {1560, 1140, 675, 315}, "!")->setFont(Terminal());
+    EntryKey(p, entry_key::Abs, {2280, 1140, 675, 315}, "abs");
+    EntryKey(p, entry_key::Int, {3000, 1140, 675, 315}, "int");
 
     CommandKey(p, "TenExpoKey", {120, 1620, 675, 315}, "10^", KeyCommand::TenExpo);
-    EntryKey(p, 20, {840, 1620, 675, 315}, kRootSign + "(")->setFont(Terminal(true));
-    EntryKey(p, 3, {1560, 1620, 675, 315}, kPiSign)->setFont(Terminal());
+    EntryKey(p, entry_key::RootOf, {840, 1620, 675, 315}, kRootSign + "(")->setFont(Terminal(true));
+    EntryKey(p, entry_key::Pi, {1560, 1620, 675, 315}, kPiSign)->setFont(Terminal());
     CommandKey(p, "AvoKey", {2280, 1620, 675, 315}, "Avog", KeyCommand::Avogadro);
     CommandKey(p, "LastAnsBtn", {3000, 1620, 675, 315}, "Ans", KeyCommand::LastAnswer)
         ->SetCaptionColor(kTeal);
@@ -242,28 +242,29 @@ void CalculatorWindow::BuildKeypad() {
         double left, top;
         Face face;
     };
+    namespace k = entry_key;
     // clang-format off
     const Pad keys[] = {
-        {11, "7", 180, 180, Face::Window},  {10, "8", 720, 180, Face::Window},
-        {9, "9", 1260, 180, Face::Window},  {21, "(", 1860, 180, Face::Terminal},
-        {22, ")", 2400, 180, Face::Terminal},
+        {k::Seven, "7", 180, 180, Face::Window},     {k::Eight, "8", 720, 180, Face::Window},
+        {k::Nine, "9", 1260, 180, Face::Window},     {k::Open, "(", 1860, 180, Face::Terminal},
+        {k::Close, ")", 2400, 180, Face::Terminal},
 
-        {6, "4", 180, 660, Face::Window},   {7, "5", 720, 660, Face::Window},
-        {12, "6", 1260, 660, Face::Window}, {16, "*", 1860, 660, Face::Terminal},
-        {15, "/", 2400, 660, Face::Terminal},
+        {k::Four, "4", 180, 660, Face::Window},      {k::Five, "5", 720, 660, Face::Window},
+        {k::Six, "6", 1260, 660, Face::Window},      {k::Times, "*", 1860, 660, Face::Terminal},
+        {k::Divide, "/", 2400, 660, Face::Terminal},
 
-        {1, "1", 180, 1140, Face::Window},  {2, "2", 720, 1140, Face::Window},
-        {5, "3", 1260, 1140, Face::Window}, {13, "+", 1860, 1140, Face::Terminal},
-        {17, "-", 2400, 1140, Face::Terminal},
+        {k::One, "1", 180, 1140, Face::Window},      {k::Two, "2", 720, 1140, Face::Window},
+        {k::Three, "3", 1260, 1140, Face::Window},   {k::Plus, "+", 1860, 1140, Face::Terminal},
+        {k::Minus, "-", 2400, 1140, Face::Terminal},
 
-        {0, "0", 180, 1620, Face::Window},  {8, kMiddleDot, 720, 1620, Face::System},
-        {14, "E", 1260, 1620, Face::Window},
+        {k::Zero, "0", 180, 1620, Face::Window},     {k::Point, kMiddleDot, 720, 1620, Face::System},
+        {k::Exponent, "E", 1260, 1620, Face::Window},
     };
     // clang-format on
-    for (const Pad& k : keys) {
-        Button3D* key = EntryKey(p, k.index, {k.left, k.top, 495, 435}, k.caption);
-        if (k.face == Face::Terminal) key->setFont(Terminal());
-        if (k.face == Face::System) key->setFont(DesignFont("System", 9.75, true));
+    for (const Pad& pad : keys) {
+        Button3D* key = EntryKey(p, pad.index, {pad.left, pad.top, 495, 435}, pad.caption);
+        if (pad.face == Face::Terminal) key->setFont(Terminal());
+        if (pad.face == Face::System) key->setFont(DesignFont("System", 9.75, true));
     }
 }
 

@@ -158,4 +158,8 @@ private:
 // The engine instance that the calculator and the graph window share.
 Engine& SharedEngine();
 
+// Puts the shared engine back as it is before start-up: AngleMode 0, XValue
+// 0, no error and no fault notifier; so that a test starts fresh.
+void ResetSharedEngine();
+
 } // namespace tav

@@ -36,16 +36,6 @@ Check3D::Check3D(const QString& caption, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void Check3D::SetCaptionColor(const QColor& color) {
-    captionColor_ = color;
-    update();
-}
-
-void Check3D::SetBackColor(const QColor& color) {
-    back_ = color;
-    update();
-}
-
 QRect Check3D::BoxRect() const {
     return QRect(0, (height() - kBox) / 2, kBox, kBox);
 }
@@ -62,7 +52,6 @@ bool Check3D::event(QEvent* event) {
 
 void Check3D::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    if (back_.isValid()) painter.fillRect(rect(), back_);
 
     // Sunken box: grey then black at the top and left, white then light grey
     // at the bottom and right.

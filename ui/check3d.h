@@ -21,11 +21,8 @@ public:
     explicit Check3D(QWidget* parent = nullptr);
     explicit Check3D(const QString& caption, QWidget* parent = nullptr);
 
-    void SetCaptionColor(const QColor& color);
+    // Black; the background is the parent's.
     QColor CaptionColor() const { return captionColor_; }
-    // An invalid colour (the default) leaves the background to the parent.
-    void SetBackColor(const QColor& color);
-    QColor BackColor() const { return back_; }
 
     QSize sizeHint() const override;
 
@@ -38,7 +35,6 @@ private:
     QRect BoxRect() const;
 
     QColor captionColor_;
-    QColor back_;
 };
 
 } // namespace tav::ui

@@ -41,7 +41,6 @@ public:
 
     // Transparent: the parent shows through around the text.
     void SetTransparent(bool transparent);
-    bool Transparent() const { return !autoFillBackground(); }
 
     // Horizontal alignment only; the text stays at the top.
     void SetHorizontalAlignment(Qt::Alignment horizontal);

@@ -23,14 +23,9 @@ void Frame3D::SetCaptionColor(const QColor& color) {
     update();
 }
 
-void Frame3D::SetBackColor(const QColor& color) {
-    back_ = color;
-    update();
-}
-
 void Frame3D::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    if (back_.isValid()) painter.fillRect(rect(), back_);
+    painter.fillRect(rect(), back_);
     const QFontMetrics lineMetrics(font());
     const int top = caption_.isEmpty() ? 0 : lineMetrics.height() / 2;
 
@@ -44,9 +39,8 @@ void Frame3D::paintEvent(QPaintEvent*) {
     painter.setFont(FittedFont(font(), textRect.size(), Qt::AlignLeft | Qt::AlignTop, caption_));
     const QFontMetrics metrics = painter.fontMetrics();
     QRect bounds = metrics.boundingRect(textRect, Qt::AlignLeft | Qt::AlignTop, caption_);
-    // The caption breaks the line; the parent's background shows behind it.
-    const QColor behind = back_.isValid() ? back_ : palette().color(backgroundRole());
-    painter.fillRect(bounds.adjusted(-2, 0, 2, 0), behind);
+    // The caption breaks the line.
+    painter.fillRect(bounds.adjusted(-2, 0, 2, 0), back_);
     DrawCaption(painter, textRect, Qt::AlignLeft | Qt::AlignTop, caption_,
                 isEnabled() ? captionColor_ : kGrey, CaptionEffect::None);
 }

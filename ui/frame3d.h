@@ -23,8 +23,7 @@ public:
     QString Caption() const { return caption_; }
     void SetCaptionColor(const QColor& color);
     QColor CaptionColor() const { return captionColor_; }
-    // Light grey by default; an invalid colour leaves the background to the parent.
-    void SetBackColor(const QColor& color);
+    // Light grey.
     QColor BackColor() const { return back_; }
 
 protected:

@@ -25,7 +25,6 @@ public:
 
     // The bevel: raised by default.
     void SetBevelOuter(Bevel bevel);
-    Bevel BevelOuter() const { return outer_; }
     void SetBevelWidth(int pixels);
     int BevelWidth() const { return bevelWidth_; }
     // A one-pixel black line around everything.
@@ -43,7 +42,6 @@ public:
     void SetCaptionColor(const QColor& color);
     QColor CaptionColor() const { return captionColor_; }
     void SetCaptionAlignment(Qt::Alignment alignment);
-    Qt::Alignment CaptionAlignment() const { return alignment_; }
     void SetCaptionEffect(CaptionEffect effect);
 
     // The area inside the bevel, where the caption is drawn.

@@ -23,7 +23,6 @@ public:
     void SetBorderColor(const QColor& color);
     QColor BorderColor() const { return border_; }
     void SetBorderWidth(int pixels);
-    int BorderWidth() const { return borderWidth_; }
     // An invalid colour (the default) is a transparent inside: an outline.
     void SetFillColor(const QColor& color);
     QColor FillColor() const { return fill_; }

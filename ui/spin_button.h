@@ -3,8 +3,9 @@
 
 // A spin button: a small control with an up and a down arrow. Pressing an
 // arrow emits up() or down() at once and repeats it while the arrow is held
-// (after InitialDelay(), every RepeatInterval()); moving the pointer off the
-// arrow pauses the repeat. With the focus, the Up and Down keys act too.
+// (after the initial delay, then at every repeat interval); moving the
+// pointer off the arrow pauses the repeat. With the focus, the Up and Down
+// keys act too.
 //
 //   auto* spin = new SpinButton(rangePanel);
 //   spin->setObjectName("Spin_XFrom");
@@ -27,9 +28,7 @@ public:
     // Milliseconds before the first repeat (400 by default) and between
     // repeats (80 by default).
     void SetInitialDelay(int ms) { initialDelay_ = qMax(1, ms); }
-    int InitialDelay() const { return initialDelay_; }
     void SetRepeatInterval(int ms) { repeatInterval_ = qMax(1, ms); }
-    int RepeatInterval() const { return repeatInterval_; }
 
     // The arrow held down with the mouse, if any.
     Arrow Pressed() const { return pressed_; }

@@ -3,6 +3,8 @@
 
 #include "calculator/entry/key_map.h"
 
+#include "calculator/entry/entry_keys.h"
+
 namespace tav {
 namespace {
 
@@ -25,10 +27,10 @@ KeyAction CtrlTable(int code) {
     switch (code) {
     case 'H': return Do(KeyCommand::HypTrig);
     case 'A': return Do(KeyCommand::ArcTrig);
-    case 'E': return Entry(25);
-    case 'P': return Entry(19);
+    case 'E': return Entry(entry_key::E);
+    case 'P': return Entry(entry_key::EPower);
     case 'T': return Do(KeyCommand::TenExpo);
-    case 'R': return Entry(20);
+    case 'R': return Entry(entry_key::RootOf);
     case 'N': return Do(KeyCommand::LastAnswer);
     case 'C': return Do(KeyCommand::Clear);
     default: break;
@@ -44,21 +46,22 @@ KeyAction AltTable(int code) {
     return None;
 }
 
+// A digit key types its digit; with Shift, 0, 6, 9 and the main keyboard's 8
+// type what a US keyboard prints on them.
 KeyAction PlainDigit(int code, bool shift) {
+    const int digit = DigitOf(code);
+    if (digit < 0) return None;
     const bool keypad = code >= ui::vk::Numpad0;
-    switch (DigitOf(code)) {
-    case 0: return shift ? Entry(22) : Entry(0);
-    case 1: return Entry(1);
-    case 2: return Entry(2);
-    case 3: return Entry(5);
-    case 4: return Entry(6);
-    case 5: return Entry(7);
-    case 6: return shift ? Entry(24) : Entry(12);
-    case 7: return Entry(11);
-    case 8: return (shift && !keypad) ? Entry(16) : Entry(10);
-    case 9: return shift ? Entry(21) : Entry(9);
-    default: return None;
+    if (shift) {
+        switch (digit) {
+        case 0: return Entry(entry_key::Close);
+        case 6: return Entry(entry_key::Power);
+        case 8: return keypad ? Entry(entry_key::Eight) : Entry(entry_key::Times);
+        case 9: return Entry(entry_key::Open);
+        default: break;
+        }
     }
+    return Entry(DigitKey(digit));
 }
 
 KeyAction PlainTable(int code, bool shift, int mode) {
@@ -67,31 +70,31 @@ KeyAction PlainTable(int code, bool shift, int mode) {
     case 'S': return Do(KeyCommand::Trig, 0);
     case 'C': return Do(KeyCommand::Trig, 1);
     case 'T': return Do(KeyCommand::Trig, 2);
-    case 'L': return Entry(26);
-    case 'N': return Entry(27);
-    case 'P': return Entry(3);
-    case 'R': return Entry(4);
-    case 'F': return Entry(23);
-    case 'B': return Entry(18);
-    case 'I': return Entry(29);
-    case 'X': return graph ? Entry(28) : None;
+    case 'L': return Entry(entry_key::Log);
+    case 'N': return Entry(entry_key::Ln);
+    case 'P': return Entry(entry_key::Pi);
+    case 'R': return Entry(entry_key::Root);
+    case 'F': return Entry(entry_key::Factorial);
+    case 'B': return Entry(entry_key::Abs);
+    case 'I': return Entry(entry_key::Int);
+    case 'X': return graph ? Entry(entry_key::X) : None;
     case 'V': return Do(KeyCommand::Avogadro);
-    case 'E': return Entry(14);
+    case 'E': return Entry(entry_key::Exponent);
     case 'G': return graph ? Do(KeyCommand::ShowGraph) : None;
     case ui::vk::Separator:
-    case ui::vk::Decimal: return Entry(8);
+    case ui::vk::Decimal: return Entry(entry_key::Point);
     case ui::vk::Delete: return Do(KeyCommand::Delete);
     case ui::vk::Equal: return graph ? None : Do(KeyCommand::Evaluate);
     case ui::vk::Return: return graph ? Do(KeyCommand::ShowGraph) : Do(KeyCommand::Evaluate);
     case ui::vk::Left: return Do(KeyCommand::Left);
     case ui::vk::Right: return Do(KeyCommand::Right);
-    case ui::vk::Up: return Entry(24);
+    case ui::vk::Up: return Entry(entry_key::Power);
     case ui::vk::Back: return Do(KeyCommand::Backspace);
-    case ui::vk::Subtract: return Entry(17);
+    case ui::vk::Subtract: return Entry(entry_key::Minus);
     case ui::vk::Divide:
-    case ui::vk::Slash: return Entry(15);
-    case ui::vk::Add: return Entry(13);
-    case ui::vk::Multiply: return Entry(16);
+    case ui::vk::Slash: return Entry(entry_key::Divide);
+    case ui::vk::Add: return Entry(entry_key::Plus);
+    case ui::vk::Multiply: return Entry(entry_key::Times);
     default: return PlainDigit(code, shift);
     }
 }

@@ -145,9 +145,23 @@ void EntryLine::inputMethodEvent(QInputMethodEvent* event) {
     ReportRefused();
 }
 
+namespace {
+
+// The standard menu's Paste entry: named "edit-paste" by newer Qt versions,
+// known by its text ("&Paste", then a tab and the shortcut) in Qt 6.4.
+QAction* PasteEntry(const QMenu& menu) {
+    if (auto* named = menu.findChild<QAction*>(QStringLiteral("edit-paste"))) return named;
+    const QString paste = QLineEdit::tr("&Paste");
+    for (QAction* action : menu.actions())
+        if (action->text().section(QLatin1Char('\t'), 0, 0) == paste) return action;
+    return nullptr;
+}
+
+} // namespace
+
 void EntryLine::contextMenuEvent(QContextMenuEvent* event) {
     QMenu* menu = createStandardContextMenu();
-    if (QAction* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
+    if (QAction* paste = PasteEntry(*menu)) {
         disconnect(paste, &QAction::triggered, nullptr, nullptr);
         connect(paste, &QAction::triggered, this, &EntryLine::PasteStorable);
     }

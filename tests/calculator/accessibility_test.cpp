@@ -39,7 +39,7 @@ TEST_F(CalculatorAccess, EveryKeyHasTheNameAndShortcutOfTheTable) {
         << "a key without an entry, or an entry without a key";
     for (const ui::Button3D* key : keys) {
         const KeyAccess* access = KeyAccessOf(key->objectName().toStdString());
-        ASSERT_NE(access, nullptr) << key->objectName().toStdString() << " is not in the table";
+        ASSERT_NE(access, nullptr) << key->objectName() << " is not in the table";
         EXPECT_EQ(key->accessibleName().toStdString(), access->name);
         EXPECT_EQ(key->accessibleDescription().toStdString(), access->description);
         EXPECT_FALSE(key->accessibleDescription().isEmpty()) << access->name;

@@ -86,8 +86,8 @@ TEST_P(Examples, KeyboardAloneGivesTheStatedResult) {
     ASSERT_FALSE(result->text().trimmed().isEmpty());
 
     Type(e.keys);
-    EXPECT_EQ(ExprText().toStdString(), expression->text().trimmed().toStdString());
-    EXPECT_EQ(AnsText().trimmed().toStdString(), result->text().trimmed().toStdString());
+    EXPECT_EQ(ExprText(), expression->text().trimmed());
+    EXPECT_EQ(AnsText().trimmed(), result->text().trimmed());
 }
 
 const Example kExamples[] = {
@@ -147,7 +147,7 @@ TEST_P(FaultInView, TheFaultyCharacterAndTheCaretShow) {
     EXPECT_TRUE(view.contains(caretX, view.center().y())) << "caret at " << caretX;
     const QString fault = expr->text().mid(Caret() - 1, 1);
     EXPECT_GE(caretX - metrics.horizontalAdvance(fault), view.left())
-        << "the character \"" << fault.toStdString() << "\" before the caret is out of view";
+        << "the character \"" << fault << "\" before the caret is out of view";
 }
 
 const FaultCase kFaults[] = {

@@ -5,12 +5,15 @@
 // and delete whole tokens; the token limit; the clipboard slot keys; and the
 // ways text could get into expr other than by the tokens.
 #include "auxwin/clipboard_slots.h"
+#include "calculator/entry_box.h"
 #include "tests/calculator/calculator_fixture.h"
 #include "ui/beep.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMimeData>
@@ -337,6 +340,7 @@ TEST_F(BlockedText, MiddleClickDoesNotPasteTheSelection) {
 }
 
 TEST_F(BlockedText, DropIsRefused) {
+    EXPECT_FALSE(Expr()->acceptDrops());
     QMimeData data;
     data.setText("99");
     const QPointF at(5, 5);
@@ -354,6 +358,44 @@ TEST_F(BlockedText, InputMethodTextIsDropped) {
     commit.setCommitString("99");
     QApplication::sendEvent(Expr(), &commit);
     ExpectUnchanged();
+}
+
+// The box by itself, without the window's key preview in front of it, and
+// with drops and the input method let in: its own handlers refuse the text.
+class LoneEntryBox : public ui::testing::UiTest {
+protected:
+    void SetUp() override {
+        box_->setText("1 + 2");
+        holder_.show();
+    }
+
+    QWidget holder_;
+    EntryBox* box_ = new EntryBox(&holder_);
+};
+
+TEST_F(LoneEntryBox, InputMethodTextIsDropped) {
+    box_->setAttribute(Qt::WA_InputMethodEnabled, true);
+    QInputMethodEvent commit;
+    commit.setCommitString("99");
+    QApplication::sendEvent(box_, &commit);
+    EXPECT_TRUE(commit.isAccepted());
+    EXPECT_EQ(box_->text(), "1 + 2");
+}
+
+TEST_F(LoneEntryBox, DragAndDropAreRefused) {
+    box_->setAcceptDrops(true);
+    QMimeData data;
+    data.setText("99");
+    const QPointF at(5, 5);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box_, &enter);
+    EXPECT_FALSE(enter.isAccepted());
+    // Qt hands a drop only to the widget that accepted the drag: straight to
+    // the box, as if its drag had been let in.
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    box_->event(&drop);
+    EXPECT_FALSE(drop.isAccepted());
+    EXPECT_EQ(box_->text(), "1 + 2");
 }
 
 TEST_F(BlockedText, AnEditThatBypassesTheTokensIsUndone) {

@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The keyboard map as one table: key code, modifiers and mode to the action.
+// The keyboard map as one table: key code, modifiers and mode to the action,
+// an entry key by the text it types.
+#include "calculator/entry/entry_keys.h"
 #include "calculator/entry/key_map.h"
 
 #include <gtest/gtest.h>
@@ -10,11 +12,18 @@
 namespace tav {
 namespace {
 
+// A command with its argument, or an entry key, known by the text it types.
+struct Outcome {
+    KeyCommand command = KeyCommand::None;
+    int arg = 0;
+    const char* types = nullptr; // code page 437
+};
+
 struct KeyCase {
     const char* name;
     ui::VirtualKey key;
     int mode;
-    KeyAction action;
+    Outcome action;
 };
 // Test names and failure output show the row name, not the bytes of the row.
 void PrintTo(const KeyCase& row, std::ostream* os) {
@@ -38,31 +47,34 @@ constexpr ui::VirtualKey Alt(int code) {
 constexpr ui::VirtualKey CtrlAlt(int code) {
     return {.code = code, .ctrl = true, .alt = true};
 }
-constexpr KeyAction Entry(int i) {
-    return {KeyCommand::EntryKey, i};
+constexpr Outcome Types(const char* text) {
+    return {KeyCommand::EntryKey, 0, text};
 }
-constexpr KeyAction Do(KeyCommand c, int arg = 0) {
-    return {c, arg};
+constexpr Outcome Do(KeyCommand c, int arg = 0) {
+    return {c, arg, nullptr};
 }
-constexpr KeyAction Nothing{};
+constexpr Outcome Nothing{};
 
 class KeyMapTable : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(KeyMapTable, RunsTheAction) {
     const KeyCase& c = GetParam();
     const KeyAction got = MapKey(c.key, c.mode);
-    EXPECT_EQ(got.command, c.action.command);
-    EXPECT_EQ(got.arg, c.action.arg);
+    ASSERT_EQ(got.command, c.action.command);
+    if (c.action.types != nullptr)
+        EXPECT_EQ(EntryKeyText(got.arg), c.action.types) << "EntryKey(" << got.arg << ")";
+    else
+        EXPECT_EQ(got.arg, c.action.arg);
 }
 
 const KeyCase kKeys[] = {
     // Ctrl table
     {"ctrl_h_hyp", Ctrl('H'), kCalc, Do(KeyCommand::HypTrig)},
     {"ctrl_a_arc", Ctrl('A'), kCalc, Do(KeyCommand::ArcTrig)},
-    {"ctrl_e_e", Ctrl('E'), kCalc, Entry(25)},
-    {"ctrl_p_e_power", Ctrl('P'), kCalc, Entry(19)},
+    {"ctrl_e_e", Ctrl('E'), kCalc, Types("e")},
+    {"ctrl_p_e_power", Ctrl('P'), kCalc, Types("e^")},
     {"ctrl_t_ten_power", Ctrl('T'), kCalc, Do(KeyCommand::TenExpo)},
-    {"ctrl_r_root_parenthesis", Ctrl('R'), kCalc, Entry(20)},
+    {"ctrl_r_root_parenthesis", Ctrl('R'), kCalc, Types("\xFB(")},
     {"ctrl_n_last_answer", Ctrl('N'), kCalc, Do(KeyCommand::LastAnswer)},
     {"ctrl_c_clears", Ctrl('C'), kCalc, Do(KeyCommand::Clear)},
     {"ctrl_c_clears_in_graph_mode", Ctrl('C'), kGraph, Do(KeyCommand::Clear)},
@@ -83,44 +95,44 @@ const KeyCase kKeys[] = {
     {"c_cos", Plain('C'), kCalc, Do(KeyCommand::Trig, 1)},
     {"t_tan", Plain('T'), kCalc, Do(KeyCommand::Trig, 2)},
     {"shift_s_sin", Shift('S'), kCalc, Do(KeyCommand::Trig, 0)},
-    {"l_log", Plain('L'), kCalc, Entry(26)},
-    {"n_ln", Plain('N'), kCalc, Entry(27)},
-    {"p_pi", Plain('P'), kCalc, Entry(3)},
-    {"r_root", Plain('R'), kCalc, Entry(4)},
-    {"f_factorial", Plain('F'), kCalc, Entry(23)},
-    {"b_abs", Plain('B'), kCalc, Entry(18)},
-    {"i_int", Plain('I'), kCalc, Entry(29)},
-    {"x_in_graph_mode", Plain('X'), kGraph, Entry(28)},
+    {"l_log", Plain('L'), kCalc, Types("log ")},
+    {"n_ln", Plain('N'), kCalc, Types("ln ")},
+    {"p_pi", Plain('P'), kCalc, Types("\xE3")},
+    {"r_root", Plain('R'), kCalc, Types("\xFB ")},
+    {"f_factorial", Plain('F'), kCalc, Types("!")},
+    {"b_abs", Plain('B'), kCalc, Types("abs ")},
+    {"i_int", Plain('I'), kCalc, Types("int ")},
+    {"x_in_graph_mode", Plain('X'), kGraph, Types("x")},
     {"x_in_calculation_mode", Plain('X'), kCalc, Nothing},
     {"v_avogadro", Plain('V'), kCalc, Do(KeyCommand::Avogadro)},
-    {"e_exponent", Plain('E'), kCalc, Entry(14)},
+    {"e_exponent", Plain('E'), kCalc, Types(" E")},
     {"g_in_graph_mode", Plain('G'), kGraph, Do(KeyCommand::ShowGraph)},
     {"g_in_calculation_mode", Plain('G'), kCalc, Nothing},
     {"a_nothing", Plain('A'), kCalc, Nothing},
     // plain table: digits of the main keyboard and the keypad
-    {"0", Plain('0'), kCalc, Entry(0)},
-    {"shift_0_close", Shift('0'), kCalc, Entry(22)},
-    {"keypad_0", Plain(ui::vk::Numpad0), kCalc, Entry(0)},
-    {"1", Plain('1'), kCalc, Entry(1)},
-    {"shift_1_still_1", Shift('1'), kCalc, Entry(1)},
-    {"keypad_1", Plain(ui::vk::Numpad0 + 1), kCalc, Entry(1)},
-    {"2", Plain('2'), kCalc, Entry(2)},
-    {"3", Plain('3'), kCalc, Entry(5)},
-    {"4", Plain('4'), kCalc, Entry(6)},
-    {"5", Plain('5'), kCalc, Entry(7)},
-    {"6", Plain('6'), kCalc, Entry(12)},
-    {"shift_6_power", Shift('6'), kCalc, Entry(24)},
-    {"7", Plain('7'), kCalc, Entry(11)},
-    {"8", Plain('8'), kCalc, Entry(10)},
-    {"shift_8_times", Shift('8'), kCalc, Entry(16)},
-    {"keypad_8", Plain(ui::vk::Numpad0 + 8), kCalc, Entry(10)},
-    {"shift_keypad_8_still_8", Shift(ui::vk::Numpad0 + 8), kCalc, Entry(10)},
-    {"9", Plain('9'), kCalc, Entry(9)},
-    {"shift_9_open", Shift('9'), kCalc, Entry(21)},
-    {"keypad_9", Plain(ui::vk::Numpad0 + 9), kCalc, Entry(9)},
+    {"0", Plain('0'), kCalc, Types("0")},
+    {"shift_0_close", Shift('0'), kCalc, Types(")")},
+    {"keypad_0", Plain(ui::vk::Numpad0), kCalc, Types("0")},
+    {"1", Plain('1'), kCalc, Types("1")},
+    {"shift_1_still_1", Shift('1'), kCalc, Types("1")},
+    {"keypad_1", Plain(ui::vk::Numpad0 + 1), kCalc, Types("1")},
+    {"2", Plain('2'), kCalc, Types("2")},
+    {"3", Plain('3'), kCalc, Types("3")},
+    {"4", Plain('4'), kCalc, Types("4")},
+    {"5", Plain('5'), kCalc, Types("5")},
+    {"6", Plain('6'), kCalc, Types("6")},
+    {"shift_6_power", Shift('6'), kCalc, Types("^")},
+    {"7", Plain('7'), kCalc, Types("7")},
+    {"8", Plain('8'), kCalc, Types("8")},
+    {"shift_8_times", Shift('8'), kCalc, Types(" * ")},
+    {"keypad_8", Plain(ui::vk::Numpad0 + 8), kCalc, Types("8")},
+    {"shift_keypad_8_still_8", Shift(ui::vk::Numpad0 + 8), kCalc, Types("8")},
+    {"9", Plain('9'), kCalc, Types("9")},
+    {"shift_9_open", Shift('9'), kCalc, Types("(")},
+    {"keypad_9", Plain(ui::vk::Numpad0 + 9), kCalc, Types("9")},
     // plain table: other keys
-    {"keypad_separator_point", Plain(ui::vk::Separator), kCalc, Entry(8)},
-    {"keypad_decimal_point", Plain(ui::vk::Decimal), kCalc, Entry(8)},
+    {"keypad_separator_point", Plain(ui::vk::Separator), kCalc, Types(".")},
+    {"keypad_decimal_point", Plain(ui::vk::Decimal), kCalc, Types(".")},
     {"delete", Plain(ui::vk::Delete), kCalc, Do(KeyCommand::Delete)},
     {"equals_evaluates", Plain(ui::vk::Equal), kCalc, Do(KeyCommand::Evaluate)},
     {"shift_equals_evaluates", Shift(ui::vk::Equal), kCalc, Do(KeyCommand::Evaluate)},
@@ -129,15 +141,15 @@ const KeyCase kKeys[] = {
     {"enter_in_graph_mode", Plain(ui::vk::Return), kGraph, Do(KeyCommand::ShowGraph)},
     {"left", Plain(ui::vk::Left), kCalc, Do(KeyCommand::Left)},
     {"right", Plain(ui::vk::Right), kCalc, Do(KeyCommand::Right)},
-    {"up_power", Plain(ui::vk::Up), kCalc, Entry(24)},
+    {"up_power", Plain(ui::vk::Up), kCalc, Types("^")},
     {"down_nothing", Plain(ui::vk::Down), kCalc, Nothing},
     {"backspace", Plain(ui::vk::Back), kCalc, Do(KeyCommand::Backspace)},
-    {"keypad_minus", Plain(ui::vk::Subtract), kCalc, Entry(17)},
-    {"keypad_divide", Plain(ui::vk::Divide), kCalc, Entry(15)},
-    {"slash_divides", Plain(ui::vk::Slash), kCalc, Entry(15)},
-    {"shift_slash_divides", Shift(ui::vk::Slash), kCalc, Entry(15)},
-    {"keypad_plus", Plain(ui::vk::Add), kCalc, Entry(13)},
-    {"keypad_multiply", Plain(ui::vk::Multiply), kCalc, Entry(16)},
+    {"keypad_minus", Plain(ui::vk::Subtract), kCalc, Types(" - ")},
+    {"keypad_divide", Plain(ui::vk::Divide), kCalc, Types(" / ")},
+    {"slash_divides", Plain(ui::vk::Slash), kCalc, Types(" / ")},
+    {"shift_slash_divides", Shift(ui::vk::Slash), kCalc, Types(" / ")},
+    {"keypad_plus", Plain(ui::vk::Add), kCalc, Types(" + ")},
+    {"keypad_multiply", Plain(ui::vk::Multiply), kCalc, Types(" * ")},
     {"main_minus_nothing", Plain(ui::vk::Minus), kCalc, Nothing},
     {"main_period_nothing", Plain(ui::vk::Period), kCalc, Nothing},
 };

@@ -260,7 +260,7 @@ TEST_F(CalculatorLayout, EveryNamedControlIsInTheTable) {
         const QString kind = QString::fromLatin1(w->metaObject()->className()).section("::", -1);
         if (!designKinds.contains(kind)) continue;
         EXPECT_TRUE(listed.contains(w->objectName()))
-            << kind.toStdString() << " \"" << w->objectName().toStdString() << "\" is not listed";
+            << kind << " \"" << w->objectName() << "\" is not listed";
     }
     EXPECT_EQ(listed.size(), QSet<QString>(listed.begin(), listed.end()).size())
         << "a control is listed twice";

@@ -15,7 +15,9 @@
 namespace tav {
 namespace {
 
-// Inserts the EntryKey texts of the given indexes at the caret, as the keys do.
+namespace key = entry_key;
+
+// Inserts the texts of the given keys at the caret, as the keys do.
 void Press(TokenList& list, std::initializer_list<int> keys) {
     for (int k : keys)
         ASSERT_TRUE(list.InsertAtCaret(EntryKeyText(k)));
@@ -40,7 +42,7 @@ void ExpectCovered(const TokenList& list) {
 
 TEST(TokenList, KeysBuildTokensAndTheCaretFollows) {
     TokenList list;
-    Press(list, {1, 13, 2});
+    Press(list, {key::One, key::Plus, key::Two});
     EXPECT_EQ(list.text(), "1 + 2");
     ASSERT_EQ(list.TokCount(), 3);
     EXPECT_EQ(list.TokStart(1), 0);
@@ -54,7 +56,7 @@ TEST(TokenList, KeysBuildTokensAndTheCaretFollows) {
 
 TEST(TokenList, BackspaceRemovesTheTokenBeforeTheCaret) {
     TokenList list;
-    Press(list, {1, 13, 2});
+    Press(list, {key::One, key::Plus, key::Two});
     list.Backspace();
     EXPECT_EQ(list.text(), "1 + ");
     EXPECT_EQ(list.caret(), 4);
@@ -65,7 +67,7 @@ TEST(TokenList, BackspaceRemovesTheTokenBeforeTheCaret) {
 
 TEST(TokenList, BackspaceAtTheStartRemovesTheFirstToken) {
     TokenList list;
-    Press(list, {1, 13, 2});
+    Press(list, {key::One, key::Plus, key::Two});
     list.SetCaret(0);
     list.Backspace();
     EXPECT_EQ(list.text(), " + 2");
@@ -74,7 +76,7 @@ TEST(TokenList, BackspaceAtTheStartRemovesTheFirstToken) {
 
 TEST(TokenList, LeftAndRightStepByTokensAndStopAtTheEnds) {
     TokenList list;
-    Press(list, {1, 2});
+    Press(list, {key::One, key::Two});
     std::vector<int> seen;
     for (int i = 0; i < 3; ++i)
         list.TokenLeft(), seen.push_back(list.caret());
@@ -86,9 +88,9 @@ TEST(TokenList, LeftAndRightStepByTokensAndStopAtTheEnds) {
 TEST(TokenList, CaretInsideATokenActsOnTheWholeToken) {
     TokenList list;
     ASSERT_TRUE(list.InsertAtCaret("sin "));
-    Press(list, {5, 0});
+    Press(list, {key::Three, key::Zero});
     list.SetCaret(2); // inside "sin "
-    Press(list, {7});
+    Press(list, {key::Five});
     EXPECT_EQ(list.text(), "5sin 30");
     EXPECT_EQ(list.caret(), 1);
 
@@ -114,7 +116,7 @@ TEST(TokenList, MovesAndDeletionsThatCannotActDoNothing) {
     EXPECT_EQ(list.caret(), 0);
     EXPECT_EQ(list.TokenAt(0), 0);
 
-    Press(list, {1, 13, 2});
+    Press(list, {key::One, key::Plus, key::Two});
     list.DeleteAtCaret(); // the caret is at the end
     EXPECT_EQ(list.text(), "1 + 2");
     EXPECT_EQ(list.TokenAt(5), -1);
@@ -122,7 +124,7 @@ TEST(TokenList, MovesAndDeletionsThatCannotActDoNothing) {
 
 TEST(TokenList, AvogadroGoesInAsEightTokensWhereTheCaretIs) {
     TokenList list;
-    Press(list, {1, 13, 2});
+    Press(list, {key::One, key::Plus, key::Two});
     list.SetCaret(4); // before "2"
     for (int k : kAvogadroKeys)
         ASSERT_TRUE(list.InsertAtCaret(EntryKeyText(k)));
@@ -148,7 +150,7 @@ TEST(TokenList, FifteenHundredthTokenIsRefusedUntilOneIsDeleted) {
 
 TEST(TokenList, EmptyTextAddsNoToken) {
     TokenList list;
-    Press(list, {1});
+    Press(list, {key::One});
     EXPECT_TRUE(list.InsertAtCaret(""));
     EXPECT_EQ(list.TokCount(), 1);
 }
@@ -164,7 +166,7 @@ TEST(TokenList, InsertTokenIntoAnEmptyListReplacesAnyText) {
 
 TEST(TokenList, ClearEntryEmptiesEverything) {
     TokenList list;
-    Press(list, {1, 13, 2});
+    Press(list, {key::One, key::Plus, key::Two});
     list.ClearEntry();
     EXPECT_EQ(list.text(), "");
     EXPECT_EQ(list.TokCount(), 0);

@@ -276,6 +276,90 @@ const ErrorCase kErrorCases[] = {
 INSTANTIATE_TEST_SUITE_P(Table, EvaluateError, ::testing::ValuesIn(kErrorCases),
                          [](const auto& row) { return std::string(row.param.name); });
 
+// The trigonometric limit, in radians after the degree conversion: the
+// largest accepted magnitude itself (in degrees, the largest angle that
+// converts to no more than it) and the next double above it. The argument
+// comes in through x, so that it is exactly that double.
+struct LimitCase {
+    const char* name;
+    const char* text; // of x
+    int angleMode;
+    double sign;
+};
+void PrintTo(const LimitCase& row, std::ostream* os) {
+    *os << row.name;
+}
+
+double Radians(double a, int angleMode) {
+    return angleMode == kDegrees ? a * Pi / 180 : a;
+}
+
+// The largest argument whose magnitude in radians is still within the limit.
+double LargestAccepted(int angleMode) {
+    if (angleMode != kDegrees) return TrigArgLimit;
+    double a = TrigArgLimit * 180 / Pi;
+    while (Radians(a, kDegrees) > TrigArgLimit)
+        a = std::nextafter(a, 0.0);
+    while (Radians(std::nextafter(a, HUGE_VAL), kDegrees) <= TrigArgLimit)
+        a = std::nextafter(a, HUGE_VAL);
+    return a;
+}
+
+double Expected(const char* text, double radians) {
+    const std::string_view name(text, 3);
+    return name == "sin"   ? std::sin(radians)
+           : name == "cos" ? std::cos(radians)
+                           : std::tan(radians);
+}
+
+class TrigLimit : public ::testing::TestWithParam<LimitCase> {};
+
+TEST_P(TrigLimit, TheLargestMagnitudeIsAccepted) {
+    const LimitCase& c = GetParam();
+    Engine engine;
+    engine.AngleMode = c.angleMode;
+    engine.XValue = c.sign * LargestAccepted(c.angleMode);
+    const double v = engine.Evaluate(c.text);
+    ASSERT_FALSE(engine.ErrFlag) << engine.ErrMsg << " for x = " << engine.XValue;
+    EXPECT_EQ(v, Expected(c.text, Radians(engine.XValue, c.angleMode)));
+}
+
+TEST_P(TrigLimit, TheNextDoubleAboveIsRefused) {
+    const LimitCase& c = GetParam();
+    Engine engine;
+    engine.AngleMode = c.angleMode;
+    engine.XValue = c.sign * std::nextafter(LargestAccepted(c.angleMode), HUGE_VAL);
+    EXPECT_EQ(engine.Evaluate(c.text), 0);
+    EXPECT_EQ(engine.ErrCode, kLargeTrigArgument) << "x = " << engine.XValue;
+    EXPECT_EQ(engine.ErrPos, static_cast<int>(std::string_view(c.text).size()) + 1);
+}
+
+const LimitCase kLimits[] = {
+    {"sin_radians", "sin(x)", kRadians, 1},
+    {"sin_radians_negative", "sin(x)", kRadians, -1},
+    {"cos_radians", "cos(x)", kRadians, 1},
+    {"tan_radians_negative", "tan(x)", kRadians, -1},
+    {"sin_degrees", "sin(x)", kDegrees, 1},
+    {"sin_degrees_negative", "sin(x)", kDegrees, -1},
+    {"cos_degrees_negative", "cos(x)", kDegrees, -1},
+    {"tan_degrees", "tan(x)", kDegrees, 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Evaluate, TrigLimit, ::testing::ValuesIn(kLimits),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// The limit written out: the number reader gives the same double.
+TEST(TrigLimitText, TheLimitItselfIsAcceptedAndAThousandthMoreIsNot) {
+    Engine engine;
+    engine.AngleMode = kRadians;
+    EXPECT_EQ(engine.Evaluate("sin(2147480000)"), std::sin(2147480000.0));
+    EXPECT_FALSE(engine.ErrFlag) << engine.ErrMsg;
+    EXPECT_EQ(engine.Evaluate("cos(-2147480000)"), std::cos(-2147480000.0));
+    EXPECT_FALSE(engine.ErrFlag) << engine.ErrMsg;
+    engine.Evaluate("tan(2147480000.001)");
+    EXPECT_EQ(engine.ErrCode, kLargeTrigArgument);
+}
+
 TEST(EvaluateState, SuccessClearsFlagButKeepsTheLastError) {
     Engine engine;
     engine.Evaluate("2 + )");
@@ -418,6 +502,24 @@ TEST(LongTexts, ErrorDeepInAChainIsReportedOnce) {
 
 TEST(SharedEngine, IsOneInstance) {
     EXPECT_EQ(&SharedEngine(), &SharedEngine());
+}
+
+TEST(SharedEngine, ResetPutsItBackAsBeforeStartUp) {
+    Engine& engine = SharedEngine();
+    engine.AngleMode = kDegrees;
+    engine.XValue = 3;
+    engine.SetFaultNotifier([](std::string_view) {});
+    engine.Evaluate("(((1/0");
+    ASSERT_TRUE(engine.ErrFlag);
+    ResetSharedEngine();
+    EXPECT_EQ(engine.AngleMode, 0);
+    EXPECT_EQ(engine.XValue, 0);
+    EXPECT_FALSE(engine.ErrFlag);
+    EXPECT_EQ(engine.ErrCode, 0);
+    EXPECT_EQ(engine.ErrMsg, "");
+    EXPECT_EQ(engine.ErrPos, 0);
+    EXPECT_FALSE(engine.GetFaultNotifier());
+    EXPECT_EQ(engine.Evaluate("arctan(1)"), Pi / 4) << "radians";
 }
 
 } // namespace

@@ -21,10 +21,8 @@ inline constexpr QRgb kWhiteRgb = qRgb(255, 255, 255);
 class GraphTest : public ui::testing::UiTest {
 protected:
     void SetUp() override {
-        Engine& engine = SharedEngine();
-        engine.AngleMode = kRadians;
-        engine.XValue = 0;
-        engine.SetFaultNotifier(nullptr);
+        ResetSharedEngine();
+        SharedEngine().AngleMode = kRadians;
     }
     void TearDown() override {
         SharedEngine().SetFaultNotifier(nullptr);

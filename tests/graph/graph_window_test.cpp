@@ -755,7 +755,7 @@ protected:
         std::unique_ptr<QMenu> menu(AreaOf(&gw)->CreateContextMenu(&gw));
         for (QAction* action : menu->actions())
             if (action->text() == text) return action->trigger();
-        ADD_FAILURE() << "no menu entry " << text.toStdString();
+        ADD_FAILURE() << "no menu entry " << text;
     }
 };
 

@@ -51,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
                     DecodeCase{"OverlongTwo", "\xC0\xAF"sv, std::u32string{kBad, kBad}},
                     DecodeCase{"OverlongThree", "\xE0\x9F\xBF"sv, std::u32string{kBad, kBad, kBad}},
                     DecodeCase{"OverlongFour", "\xF0\x8F\xBF\xBF"sv, std::u32string(4, kBad)},
-                    DecodeCase{"Surrogate", "\xED\xA0\x80"sv, std::u32string(3, kBad)},
+                    DecodeCase{"FirstSurrogate", "\xED\xA0\x80"sv, std::u32string(3, kBad)},
+                    DecodeCase{"LastSurrogate", "\xED\xBF\xBF"sv, std::u32string(3, kBad)},
                     DecodeCase{"BeyondU10FFFF", "\xF4\x90\x80\x80"sv, std::u32string(4, kBad)},
                     DecodeCase{"LeadF8", "\xF8\x88\x80\x80\x80"sv, std::u32string(5, kBad)},
                     DecodeCase{"LeadFF",
@@ -100,7 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
                     EncodeCase{"LargestThree", U'\uFFFF', "\xEF\xBF\xBF"sv},
                     EncodeCase{"SmallestFour", U'\U00010000', "\xF0\x90\x80\x80"sv},
                     EncodeCase{"LargestFour", U'\U0010FFFF', "\xF4\x8F\xBF\xBF"sv},
-                    EncodeCase{"Surrogate", char32_t{0xD800}, "\xEF\xBF\xBD"sv},
+                    EncodeCase{"FirstSurrogate", char32_t{0xD800}, "\xEF\xBF\xBD"sv},
+                    EncodeCase{"LastSurrogate", char32_t{0xDFFF}, "\xEF\xBF\xBD"sv},
                     EncodeCase{"BeyondU10FFFF", char32_t{0x110000}, "\xEF\xBF\xBD"sv}),
     [](const auto& row) { return std::string(row.param.name); });
 

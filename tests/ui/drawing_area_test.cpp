@@ -12,6 +12,7 @@
 #include "ui/twips.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QFile>
@@ -21,6 +22,8 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -241,6 +244,42 @@ TEST_F(Drawing, ContextMenuCopiesAndSavesWithoutTouchingThePlot) {
     EXPECT_EQ(area->Image(), before);
 }
 
+TEST_F(Drawing, ARightClickOpensTheMenuAtThePointer) {
+    ASSERT_TRUE(area->SetScale(-15, 10, 30, -20));
+    area->Line(-15, 0, 15, 0, kBlack);
+    QGuiApplication::clipboard()->clear();
+    QStringList entries;
+    QPoint shownAt;
+    // The menu runs its own event loop: it is answered from inside it.
+    QTimer answer;
+    answer.setSingleShot(true);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr) {
+            ADD_FAILURE() << "no menu";
+            return;
+        }
+        for (const QAction* action : menu->actions())
+            entries << action->text();
+        shownAt = menu->pos();
+        QAction* copy = ActionNamed(menu, "Copy Image");
+        if (copy != nullptr) menu->setActiveAction(copy);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    answer.start(0);
+    // Through the window, as the platform delivers a click, which Qt turns
+    // into the context menu event.
+    const QPoint at(40, 60);
+    QTest::mouseClick(window.windowHandle(), Qt::RightButton, Qt::NoModifier,
+                      area->mapTo(&window, at));
+    EXPECT_EQ(entries, QStringList({"Copy Image", "Save Image\u2026"}));
+    EXPECT_EQ(shownAt, area->mapToGlobal(at));
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "closed after the choice";
+    const QImage copied = QGuiApplication::clipboard()->image();
+    EXPECT_EQ(copied.size(), area->Image().size());
+    EXPECT_EQ(QColor(copied.pixel(10, 153)), kBlack);
+}
+
 TEST_F(Drawing, AFailedSaveSaysWhy) {
     QTemporaryDir dir;
     const QString path = dir.filePath("missing/plot.png");
@@ -248,7 +287,7 @@ TEST_F(Drawing, AFailedSaveSaysWhy) {
     ScopedMessageResponder ok([](const MessageRecord&) { return MsgResult::Ok; });
     area->SaveImageAs();
     ASSERT_EQ(ShownMessages().size(), 1u);
-    EXPECT_TRUE(ShownMessages()[0].text.contains(path)) << ShownMessages()[0].text.toStdString();
+    EXPECT_TRUE(ShownMessages()[0].text.contains(path)) << ShownMessages()[0].text;
     EXPECT_GT(ShownMessages()[0].text.size(), path.size() + 30) << "with the reason";
     EXPECT_EQ(ShownMessages()[0].icon, MsgIcon::Exclamation);
     EXPECT_FALSE(QFile::exists(path));

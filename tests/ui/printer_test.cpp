@@ -44,11 +44,11 @@ protected:
 TEST_F(Printing, EveryLineInOrderContinuingOnNewPages) {
     ScopedPrintToFile toFile(pdf);
     LinePrinter printer;
-    ASSERT_TRUE(printer.Begin()) << printer.ErrorText().toStdString();
+    ASSERT_TRUE(printer.Begin()) << printer.ErrorText();
     for (int i = 1; i <= 150; ++i)
         ASSERT_TRUE(
             printer.PrintLine(QStringLiteral("Name: distributor %1").arg(i, 3, 10, QChar('0'))));
-    ASSERT_TRUE(printer.End()) << printer.ErrorText().toStdString();
+    ASSERT_TRUE(printer.End()) << printer.ErrorText();
     EXPECT_GE(printer.PageCount(), 3);
     EXPECT_EQ(Pages(), printer.PageCount());
 
@@ -57,7 +57,7 @@ TEST_F(Printing, EveryLineInOrderContinuingOnNewPages) {
     for (int i = 1; i <= 150; ++i) {
         const QString line = QStringLiteral("Name: distributor %1").arg(i, 3, 10, QChar('0'));
         const qsizetype found = text.indexOf(line, at);
-        ASSERT_GE(found, 0) << line.toStdString() << " missing or out of order";
+        ASSERT_GE(found, 0) << line << " missing or out of order";
         at = found + line.size();
     }
     EXPECT_FALSE(text.contains("Page")) << "no heading, no page numbers";
@@ -116,9 +116,9 @@ TEST(PrintingFails, WhenTheDocumentCannotBeWritten) {
     ScopedPrintToFile toFile(path);
     LinePrinter printer;
     EXPECT_FALSE(printer.Begin());
-    EXPECT_TRUE(printer.ErrorText().contains("kept.pdf")) << printer.ErrorText().toStdString();
+    EXPECT_TRUE(printer.ErrorText().contains("kept.pdf")) << printer.ErrorText();
     EXPECT_TRUE(printer.ErrorText().contains("No such file", Qt::CaseInsensitive))
-        << printer.ErrorText().toStdString();
+        << printer.ErrorText();
 }
 
 using testing::SilentPrintServer;
@@ -151,7 +151,7 @@ TEST(PrintSystem, ThatIsNotThereSaysSoAtOnce) {
     const QString why = printer.ErrorText();
     EXPECT_TRUE(why.startsWith("the print system cannot be reached (") && why.endsWith(")") &&
                 why.size() > 40)
-        << why.toStdString();
+        << why;
 }
 
 TEST(PrintSystem, WhoseLibraryIsMissingSaysSoAndIsLookedForAgain) {

@@ -71,7 +71,7 @@ TEST_F(SingleInstance, LockFileIsPrivateToTheUser) {
 TEST_F(SingleInstance, WithoutARuntimeFolderAPrivateOneIsMade) {
     qunsetenv("XDG_RUNTIME_DIR");
     SingleInstanceGuard guard;
-    ASSERT_EQ(guard.Check(), InstanceCheck::First) << guard.ErrorText().toStdString();
+    ASSERT_EQ(guard.Check(), InstanceCheck::First) << guard.ErrorText();
     EXPECT_EQ(QFileInfo(guard.LockFilePath()).path(), Fallback());
     struct stat st {};
     ASSERT_EQ(::lstat(QFile::encodeName(Fallback()).constData(), &st), 0);
@@ -113,7 +113,7 @@ protected:
 
 TEST_P(PlantedFallback, TheWorkingFolderGuardsInstead) {
     SingleInstanceGuard first(QStringLiteral("tavcalc"), WorkingFolderLock(work.path()));
-    ASSERT_EQ(first.Check(), InstanceCheck::First) << first.ErrorText().toStdString();
+    ASSERT_EQ(first.Check(), InstanceCheck::First) << first.ErrorText();
     EXPECT_EQ(first.LockFilePath(), WorkingLock());
     EXPECT_TRUE(first.ErrorText().contains(Fallback())) << "says why the fallback was passed over";
     SingleInstanceGuard second(QStringLiteral("tavcalc"), WorkingFolderLock(work.path()));
@@ -154,8 +154,8 @@ TEST_F(SingleInstance, FailsOnlyWhenTheWorkingFolderCannotGuardEither) {
     ASSERT_TRUE(QFile::link(runtime.path() + "/elsewhere/lock", WorkingLock()));
     SingleInstanceGuard guard(QStringLiteral("tavcalc"), WorkingFolderLock(work.path()));
     EXPECT_EQ(guard.Check(), InstanceCheck::Failed);
-    EXPECT_TRUE(guard.ErrorText().contains(Fallback())) << guard.ErrorText().toStdString();
-    EXPECT_TRUE(guard.ErrorText().contains(WorkingLock())) << guard.ErrorText().toStdString();
+    EXPECT_TRUE(guard.ErrorText().contains(Fallback())) << guard.ErrorText();
+    EXPECT_TRUE(guard.ErrorText().contains(WorkingLock())) << guard.ErrorText();
     EXPECT_FALSE(QFile::exists(runtime.path() + "/elsewhere/lock"));
 }
 
@@ -165,7 +165,7 @@ TEST_F(SingleInstance, WithoutALastPlaceItFailsWhereTheFirstTwoCannotGuard) {
     ASSERT_TRUE(QFile::link(runtime.path() + "/elsewhere", Fallback()));
     SingleInstanceGuard guard;
     EXPECT_EQ(guard.Check(), InstanceCheck::Failed);
-    EXPECT_TRUE(guard.ErrorText().contains(Fallback())) << guard.ErrorText().toStdString();
+    EXPECT_TRUE(guard.ErrorText().contains(Fallback())) << guard.ErrorText();
 }
 
 class TwoProcesses : public InstanceEnvironment {

@@ -64,15 +64,37 @@ TEST_F(Spin, PressActsAtOnceAndOnlyOnceWhenReleasedQuickly) {
     EXPECT_EQ(up.count(), 1);
 }
 
-TEST_F(Spin, HoldingRepeatsAfterTheDelayUntilReleased) {
+// Each test sets the two delays, one of them far longer than the test, so
+// that no count depends on how fast the machine is.
+TEST_F(Spin, TheFirstRepeatWaitsTheInitialDelay) {
+    spin->SetInitialDelay(60'000);
+    spin->SetRepeatInterval(1);
     QSignalSpy down(spin, &SpinButton::down);
     Press(DownArrow());
-    QTest::qWait(60);
+    QTest::qWait(150);
     EXPECT_EQ(down.count(), 1) << "still within the initial delay";
-    QTest::qWait(300);
-    const qsizetype held = down.count();
-    EXPECT_GE(held, 4) << "repeats every 20 ms after 120 ms";
     Release(DownArrow());
+}
+
+TEST_F(Spin, LaterRepeatsWaitTheRepeatInterval) {
+    spin->SetInitialDelay(1);
+    spin->SetRepeatInterval(60'000);
+    QSignalSpy down(spin, &SpinButton::down);
+    Press(DownArrow());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return down.count() == 2; }, 5000)) << "the first repeat";
+    QTest::qWait(150);
+    EXPECT_EQ(down.count(), 2) << "still within the repeat interval";
+    Release(DownArrow());
+}
+
+TEST_F(Spin, HoldingRepeatsUntilReleased) {
+    spin->SetInitialDelay(1);
+    spin->SetRepeatInterval(1);
+    QSignalSpy down(spin, &SpinButton::down);
+    Press(DownArrow());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return down.count() >= 4; }, 5000));
+    Release(DownArrow());
+    const qsizetype held = down.count();
     QTest::qWait(100);
     EXPECT_EQ(down.count(), held);
     EXPECT_EQ(spin->Pressed(), SpinButton::Arrow::None);

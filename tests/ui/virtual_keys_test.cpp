@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace tav::ui {
 namespace {
@@ -25,6 +26,10 @@ struct KeyCase {
     bool keypad;
     bool shift;
 };
+
+void PrintTo(const KeyCase& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class VirtualKeys : public ::testing::TestWithParam<KeyCase> {};
 
@@ -102,6 +107,11 @@ const KeyCase kKeyCases[] = {
     {"AzertyDigitRowShifted", Qt::Key_1, kShift, 10, 49, false, true},
     {"UsShiftEightByPlace", Qt::Key_Asterisk, kShift, 17, 56, false, true},
     {"DigitZeroPlace", Qt::Key_0, kNone, 19, 48, false, false},
+    {"AzertyTwoKeyTypesEAcute", Qt::Key_Eacute, kNone, 11, 50, false, false},
+    {"AzertyEightKeyTypesUnderscore", Qt::Key_Underscore, kNone, 17, 56, false, false},
+    {"AzertyNineKeyTypesCCedilla", Qt::Key_Ccedilla, kNone, 18, 57, false, false},
+    {"AzertyShiftNineKeyTypesNine", Qt::Key_9, kShift, 18, 57, false, true},
+    {"AzertyZeroKeyTypesAGrave", Qt::Key_Agrave, kNone, 19, 48, false, false},
     {"UsEqualPlace", Qt::Key_Equal, kNone, 21, 187, false, false},
     {"UsShiftEqualPlace", Qt::Key_Plus, kShift, 21, 187, false, true},
     {"UsSlashPlace", Qt::Key_Slash, kNone, 61, 191, false, false},
@@ -117,6 +127,13 @@ const KeyCase kKeyCases[] = {
     {"GermanSharpSAtMinusPlace", Qt::Key_ssharp, kNone, 20, 0, false, false},
     {"GermanShiftPlusIsBracketPlace", Qt::Key_Asterisk, kShift, 35, 221, false, true},
     {"FrenchCommaAtMPlace", Qt::Key_Comma, kNone, 58, 188, false, false},
+    // the other punctuation keys by their US place, whatever the layout types there
+    {"GermanUDiaeresisAtBracketLeftPlace", Qt::Key_Udiaeresis, kNone, 34, 219, false, false},
+    {"GermanODiaeresisAtSemicolonPlace", Qt::Key_Odiaeresis, kNone, 47, 186, false, false},
+    {"GermanADiaeresisAtQuotePlace", Qt::Key_Adiaeresis, kNone, 48, 222, false, false},
+    {"GermanDeadCircumflexAtGravePlace", Qt::Key_Dead_Circumflex, kNone, 49, 192, false, false},
+    {"GermanNumberSignAtBackslashPlace", Qt::Key_NumberSign, kNone, 51, 220, false, false},
+    {"UsShiftBackslashPlace", Qt::Key_Bar, kShift, 51, 220, false, true},
     {"UnknownKey", Qt::Key_Launch0, kNone, 0, 0, false, false},
 };
 

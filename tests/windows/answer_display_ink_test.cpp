@@ -40,7 +40,7 @@ protected:
     void ExpectShownWhole(bool negative) {
         QWidget* ans = Ans();
         const QString text = ans->property("text").toString();
-        SCOPED_TRACE("the display showing \"" + text.toStdString() + "\"");
+        SCOPED_TRACE(QStringLiteral("the display showing \"%1\"").arg(text));
         const std::vector<DrawnText> drawn = DrawnTexts(*ans);
         ASSERT_EQ(drawn.size(), 1u);
         const DrawnText& line = drawn.front();

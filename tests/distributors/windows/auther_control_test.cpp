@@ -116,7 +116,7 @@ TEST_F(AutherControlTest, LineBreaksInsideAnItemShowAsPilcrows) {
     ASSERT_EQ(w->KeptDist()->count(), 4);
     EXPECT_TRUE(w->KeptDist()->item(0)->text().startsWith(
         QString::fromUtf8("Name: Jos\u00E9\u00B6\u00B6 ")))
-        << w->KeptDist()->item(0)->text().toStdString();
+        << w->KeptDist()->item(0)->text();
     EXPECT_FALSE(w->KeptDist()->item(0)->text().contains('\n'));
 }
 
@@ -403,7 +403,7 @@ TEST_F(PrintKeptTest, APrinterThatCannotStartTheDocumentSaysWhy) {
     EXPECT_TRUE(ui::ShownMessages()[0].text.startsWith(
         "Error in printing the kept distributers list file ! ("));
     EXPECT_TRUE(ui::ShownMessages()[0].text.contains("No such file or directory"))
-        << ui::ShownMessages()[0].text.toStdString();
+        << ui::ShownMessages()[0].text;
 }
 
 TEST_F(PrintKeptTest, AReadFailurePartWayPrintsWhatWasReadAndSaysWhy) {

@@ -10,9 +10,10 @@
 # that must fail, each with the failure message and its reason: the queue
 # refuses jobs, the queue is stopped, the printer's backend fails, and a
 # print server takes the connection and never answers (within the time
-# limit of 10 s).
+# limit of 10 s). On the way, the paper that a print is laid out for: the
+# printer's default, or the one the user chose for the printer.
 #
-#   cups_print_test.sh KEPT_PRINT_PROBE
+#   cups_print_test.sh KEPT_PRINT_PROBE PAPER_PROBE
 #
 # cupsd and the cups-pdf backend need root (cups-pdf refuses to run
 # otherwise), so the scheduler runs as root: directly when the test does, or
@@ -20,7 +21,8 @@
 # calling user. Exit 77 (skipped) when cups cannot be started here.
 set -u
 
-probe=${1:?usage: cups_print_test.sh KEPT_PRINT_PROBE}
+probe=${1:?usage: cups_print_test.sh KEPT_PRINT_PROBE PAPER_PROBE}
+paper_probe=${2:?usage: cups_print_test.sh KEPT_PRINT_PROBE PAPER_PROBE}
 PATH=$PATH:/usr/sbin:/sbin
 export PATH
 
@@ -223,6 +225,25 @@ if ! diff -u "$work/kept/expected.txt" "$work/printed.txt"; then
     fail "the printout differs from the kept file's lines"
 fi
 echo "the printout holds every line of the kept file ($(wc -l <"$work/printed.txt") lines)"
+
+# The paper: the printer's default, unless the user chose one for the printer
+# (lpoptions, kept in the private HOME, or client folder for root); a paper name that
+# the print system does not know leaves the printer's.
+expect_paper() { # WHAT PAPER
+    paper=$("$paper_probe") || fail "$1: the paper probe failed"
+    [ "$paper" = "$2" ] || fail "$1: the paper was \"$paper\", not \"$2\""
+    echo "$1: $paper"
+}
+letter="215.9 x 279.4 mm, margins 0.0 0.0 0.0 0.0 mm"
+lpadmin -p "$queue" -o PageSize=Letter || fail "lpadmin could not set the default paper"
+expect_paper "the printer's default paper" "$letter"
+lpoptions -p "$queue" -o media=A5 || fail "lpoptions could not choose a paper"
+expect_paper "the user's paper" "148.0 x 210.0 mm, margins 0.0 0.0 0.0 0.0 mm"
+lpoptions -p "$queue" -o media=no-such-paper || fail "lpoptions could not choose a paper"
+expect_paper "a paper that the print system does not know" "$letter"
+# lpoptions also made the queue the user's default: the whole choice goes.
+rm -f "$HOME/.cups/lpoptions" "$CUPS_SERVERROOT/lpoptions"
+lpadmin -p "$queue" -o PageSize=A4 || fail "lpadmin could not set the default paper back"
 
 cupsreject -r "closed for the test" "$queue" || fail "cupsreject"
 expect_failure "a queue that refuses jobs" "Destination \"$queue\" is not accepting jobs."

@@ -71,7 +71,7 @@ TEST_F(DamagedCopyTest, AListThatCannotBeReadBackAfterAnInsertionStopsBeforeTheC
     ASSERT_EQ(ui::ShownMessages().size(), 3u) << "confirmation, success, the stop";
     ExpectTheStopMessage();
     EXPECT_EQ(folder_.State(CopyNumberFileName), TempFolder::Missing) << "nothing more written";
-    EXPECT_TRUE(VisibleWindows().isEmpty()) << VisibleWindows().join(' ').toStdString();
+    EXPECT_TRUE(VisibleWindows().isEmpty()) << VisibleWindows().join(' ');
 }
 
 TEST_F(DamagedCopyTest, TheProgramsOwnEndLeavesTheProcessAtOnce) {

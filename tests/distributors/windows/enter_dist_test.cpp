@@ -17,6 +17,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QTest>
 #include <QWindow>
 
@@ -218,7 +220,7 @@ TEST_F(EnterDistTest, ACopyNumberThatCannotBeWrittenIsToldAndTheWindowStillClose
     Agree();
     ASSERT_EQ(ui::ShownMessages().size(), 4u);
     EXPECT_TRUE(ui::ShownMessages()[3].text.startsWith("Could NOT write the copy number file ! ("))
-        << ui::ShownMessages()[3].text.toStdString();
+        << ui::ShownMessages()[3].text;
     EXPECT_TRUE(ui::ShownMessages()[3].text.endsWith(")"));
     EXPECT_EQ(ui::ShownMessages()[3].caption, "Tav Calc");
     EXPECT_FALSE(entry_->isVisible());
@@ -257,7 +259,7 @@ TEST_F(EnterDistTest, TheBoxesHaveTheirMaximumLengthsPlacesAndFont) {
         EntryLine* line = entry_->Lines()[i];
         line->setFocus();
         QTest::keyClicks(line, QString(30, QLatin1Char('x')));
-        EXPECT_EQ(line->text().size(), lengths[i]) << line->objectName().toStdString();
+        EXPECT_EQ(line->text().size(), lengths[i]) << line->objectName();
         EXPECT_EQ(line->font().family(), "Terminal");
     }
     EXPECT_EQ(entry_->Lines()[0]->geometry(), ui::TwipsRect(2940, 960, 2895, 270));
@@ -413,6 +415,29 @@ TEST_F(EntryCharsTest, ARefusedCharacterTakesNoRoomFromAPasteNearTheMaximumLengt
     QGuiApplication::clipboard()->setText(QString::fromUtf8("\u0436\u0436abc"));
     QTest::keySequence(line_, QKeySequence::Paste);
     EXPECT_EQ(line_->text(), QString(20, QLatin1Char('n')) + "abc");
+}
+
+TEST_F(EntryCharsTest, TheContextMenusPasteTakesWhatFitsAsThePasteKeyDoes) {
+    QTest::keyClicks(line_, QString(20, QLatin1Char('n')));
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("\u0436\u0436abc"));
+    const QPoint at = line_->rect().center();
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, line_->mapToGlobal(at));
+    QApplication::sendEvent(line_, &request);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QAction* paste = nullptr;
+    for (QAction* entry : menu->actions())
+        if (entry->text().startsWith("&Paste")) paste = entry;
+    ASSERT_NE(paste, nullptr);
+    ASSERT_TRUE(paste->isEnabled());
+    paste->trigger();
+    menu->close();
+    EXPECT_EQ(line_->text(), QString(20, QLatin1Char('n')) + "abc");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Hints(), QStringList{QString::fromUtf8(
+                           "Left out, because the distributers list cannot store it: \"\u0436\"")})
+        << "told once the edit is over";
+    EXPECT_EQ(ui::BeepCount(), 1);
 }
 
 TEST_F(EntryCharsTest, APastedLineBreakIsLeftOut) {

@@ -10,6 +10,7 @@
 #include "distributors/windows/reg_menu.h"
 #include "distributors/windows/show_reg_describe.h"
 #include "tests/distributors/windows/scheme_fixture.h"
+#include "tests/ui/support/window_system_close.h"
 #include "ui/design_label.h"
 #include "ui/modal.h"
 #include "ui/twips.h"
@@ -69,7 +70,7 @@ TEST_F(NavigationTest, WelcomeThenListThenExplanationAndExampleAndBack) {
     EXPECT_TRUE(VisibleWindows().isEmpty());
     for (const QWidget* w : QApplication::topLevelWidgets())
         EXPECT_FALSE(w->inherits("tav::scheme::SchemeWindow"))
-            << w->objectName().toStdString() << " was not destroyed";
+            << w->objectName() << " was not destroyed";
 }
 
 TEST_F(NavigationTest, TheWelcomeWindowHasNoWayOutButOk) {
@@ -80,6 +81,19 @@ TEST_F(NavigationTest, TheWelcomeWindowHasNoWayOutButOk) {
     EXPECT_FALSE(welcome.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(welcome.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(welcome.windowFlags() & Qt::WindowMaximizeButtonHint);
+}
+
+TEST_F(NavigationTest, TheWelcomeWindowRefusesTheWindowSystemsClose) {
+    if (!ui::testing::CanSendWindowSystemClose())
+        GTEST_SKIP() << "the window system's close needs an X server; the X11 run covers it";
+    RegDescribe welcome(nullptr);
+    welcome.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&welcome));
+    ASSERT_TRUE(ui::testing::SendWindowSystemClose(welcome));
+    EXPECT_TRUE(welcome.isVisible()) << "refused";
+    // The program's own closing goes on.
+    EXPECT_TRUE(welcome.close());
+    EXPECT_FALSE(welcome.isVisible());
 }
 
 TEST_F(NavigationTest, ClientAreasHaveTheDesignSizesAndPlaces) {

@@ -29,7 +29,7 @@ protected:
     static void Activate(QDialog* window) {
         window->activateWindow();
         QApplication::setActiveWindow(window);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window)) << window->objectName().toStdString();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window)) << window->objectName();
     }
     // Keys go where the focus is, as on a real keyboard.
     static void Keys(QDialog* window, const QString& text) {

@@ -44,8 +44,8 @@ TEST_F(RegMenuTest, RowOneIsDarkRedAndTheOthersBlack) {
         const QColor expected = n == 1 ? ui::kDarkRed : ui::kBlack;
         const ListRow& row = menu.Row(n);
         for (const ui::DesignLabel* label : {row.number, row.name, row.address, row.payment}) {
-            EXPECT_EQ(label->ForeColor(), expected) << label->objectName().toStdString();
-            EXPECT_EQ(label->BackColor(), ui::kWhite) << label->objectName().toStdString();
+            EXPECT_EQ(label->ForeColor(), expected) << label->objectName();
+            EXPECT_EQ(label->BackColor(), ui::kWhite) << label->objectName();
         }
     }
 }

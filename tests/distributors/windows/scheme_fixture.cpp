@@ -17,13 +17,6 @@
 
 #include <utility>
 
-void PrintTo(const QString& text, std::ostream* os) {
-    QString shown = text;
-    shown.replace(QLatin1Char('\r'), QLatin1String("\\r"))
-        .replace(QLatin1Char('\n'), QLatin1String("\\n"));
-    *os << '"' << shown.toStdString() << '"';
-}
-
 namespace tav::scheme::testing {
 
 std::vector<Entry> NumberedEntries() {

@@ -30,9 +30,6 @@ class AutherControl;
 class EnterDist;
 } // namespace tav::scheme
 
-// Readable failure messages for texts (CR and LF shown as \r and \n).
-void PrintTo(const QString& text, std::ostream* os);
-
 namespace tav::scheme::testing {
 
 // Clear texts of one position as the entry window builds them.

@@ -80,8 +80,8 @@ TEST_F(WindowDesignTest, TheWelcomeArrowRunsClearOfTheBars) {
             const QPointF at = line.pointAt(step / 100.0);
             for (const ui::ShapeRect* bar : bars)
                 EXPECT_FALSE(QRectF(bar->geometry()).adjusted(-1, -1, 1, 1).contains(at))
-                    << arrow->objectName().toStdString() << " reaches "
-                    << bar->objectName().toStdString() << " at " << at.x() << ", " << at.y();
+                    << arrow->objectName() << " reaches " << bar->objectName() << " at " << at.x()
+                    << ", " << at.y();
         }
     }
     EXPECT_EQ(strokes, 3) << "the shaft and the two strokes of the head";

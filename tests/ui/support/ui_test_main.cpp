@@ -49,22 +49,21 @@ int main(int argc, char** argv) {
     InstallFontSubstitutes();
 
     ScopedMessageResponder unexpectedMessage([](const MessageRecord& m) {
-        ADD_FAILURE() << "unexpected message box \"" << m.text.toStdString() << "\" (caption \""
-                      << m.caption.toStdString() << "\")";
+        ADD_FAILURE() << "unexpected message box \"" << m.text << "\" (caption \"" << m.caption
+                      << "\")";
         return EscapeResult(m.buttons);
     });
     ScopedModalHandler unexpectedModal([](QDialog* shown) {
-        ADD_FAILURE() << "unexpected modal window "
-                      << tav::ui::testing::Describe(shown).toStdString();
+        ADD_FAILURE() << "unexpected modal window " << tav::ui::testing::Describe(shown);
         shown->reject();
     });
     ScopedModalWatchdog watchdog(tav::ui::testing::kModalWatchdog, [](QDialog* shown) {
-        ADD_FAILURE() << "modal window " << tav::ui::testing::Describe(shown).toStdString()
+        ADD_FAILURE() << "modal window " << tav::ui::testing::Describe(shown)
                       << " still open after " << tav::ui::testing::kModalWatchdog.count() << " ms";
     });
     ScopedBeepHook silent([] {});
     ScopedSaveFileNameResponder unexpectedFileDialog([](const QString& caption) {
-        ADD_FAILURE() << "unexpected file dialog \"" << caption.toStdString() << "\"";
+        ADD_FAILURE() << "unexpected file dialog \"" << caption << "\"";
         return QString();
     });
     // Nothing reaches a real printer; a test prints with ScopedPrintToFile.

@@ -33,7 +33,7 @@ protected:
 // The child with this object name, or a test failure.
 template <typename T = QWidget> T* Find(const QObject* parent, const QString& name) {
     T* found = parent->findChild<T*>(name);
-    EXPECT_NE(found, nullptr) << "no control " << name.toStdString();
+    EXPECT_NE(found, nullptr) << "no control " << name;
     return found;
 }
 

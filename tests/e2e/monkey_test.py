@@ -13,8 +13,10 @@ It checks: the program never ends but by "E&xit" or its close box (then it
 is started again), with status 0; it writes nothing on standard error; at
 the end every window can be left (its close box, Esc or Enter), the last
 one ending the program; and no file outside the working folder changed: the
-throwaway home and temporary folder, a folder of nobody's outside the box,
-and a sample of the system's files.
+throwaway home and temporary folder with a user's files in them (the only
+new entries allowed there are the PNG images and folders that the monkey
+saves and makes in the Save Image dialog), a folder of nobody's outside the
+box, and a sample of the system's files.
 
 The seed is printed; TAVCALC_MONKEY_SEED replays a run (the timing of the
 program may still make it differ), TAVCALC_MONKEY_SECONDS sets how long the
@@ -35,13 +37,13 @@ import os
 import pwd
 import random
 import shutil
+import stat
 import subprocess
-import sys
 import tempfile
 import time
 
 from tavcalc_e2e import ABOUT, CALCULATOR, ENTRY_WINDOW, GRAPH, LIST_WINDOW, Failure, Skip, \
-    check, main
+    check, main, read_log
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 BOX = os.path.join(HERE, "box.py")
@@ -317,7 +319,8 @@ class Monkey:
 
 # --- The box ------------------------------------------------------------------
 
-SESSION_BUS_CONFIG = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+SESSION_BUS_CONFIG = """<!DOCTYPE busconfig PUBLIC
+ "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
  "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
 <busconfig>
   <type>session</type>
@@ -334,8 +337,9 @@ SESSION_BUS_CONFIG = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bu
 """
 
 def snapshot(roots, limit=4000):
-    """The files under the roots, each with its type, mode, owner, size, time
-    and for small files a digest of its bytes; at most `limit` a root."""
+    """The entries under the roots, at most `limit` a root: for a file its
+    mode, owner, size, time and (when small) a digest of its bytes, for a
+    folder its mode and owner (what it holds is listed itself)."""
     seen = {}
     for root in roots:
         count = 0
@@ -347,14 +351,11 @@ def snapshot(roots, limit=4000):
                     st = os.lstat(path)
                 except OSError:
                     continue
-                digest = None
-                if os.path.isfile(path) and not os.path.islink(path) and st.st_size <= 1 << 16:
-                    try:
-                        with open(path, "rb") as f:
-                            digest = hashlib.sha256(f.read()).hexdigest()
-                    except OSError:
-                        pass
-                seen[path] = (st.st_mode, st.st_uid, st.st_size, st.st_mtime_ns, digest)
+                if stat.S_ISDIR(st.st_mode):
+                    seen[path] = (st.st_mode, st.st_uid)
+                else:
+                    seen[path] = (st.st_mode, st.st_uid, st.st_size, st.st_mtime_ns,
+                                  digest_of(path, st))
                 count += 1
                 if count >= limit:
                     break
@@ -365,10 +366,42 @@ def snapshot(roots, limit=4000):
     return seen
 
 
-def differences(before, after):
-    changed = [p for p in before if before[p] != after.get(p)]
-    added = [p for p in after if p not in before]
-    return sorted(changed + added)
+def digest_of(path, st):
+    if not stat.S_ISREG(st.st_mode) or st.st_size > 1 << 16:
+        return None
+    try:
+        with open(path, "rb") as f:
+            return hashlib.sha256(f.read()).hexdigest()
+    except OSError:
+        return None
+
+
+PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
+
+
+def saved_by_the_user(path):
+    """What the user may make with the Save Image dialog in a folder of his:
+    a new folder, or a PNG image."""
+    if os.path.isdir(path) and not os.path.islink(path):
+        return True
+    try:
+        with open(path, "rb") as f:
+            return os.path.isfile(path) and f.read(8) == PNG_SIGNATURE
+    except OSError:
+        return False
+
+
+def differences(before, after, users_folders):
+    """The entries that changed or went, and those that came but for what
+    the user saved in his own folders; and those the user saved."""
+    wrong = [p for p in before if before[p] != after.get(p)]
+    saved = []
+    for path in after:
+        if path in before:
+            continue
+        mine = any(path.startswith(folder + os.sep) for folder in users_folders)
+        (saved if mine and saved_by_the_user(path) else wrong).append(path)
+    return sorted(wrong), sorted(saved)
 
 
 class Box:
@@ -390,22 +423,32 @@ class Box:
         listing = os.path.join(self.folders["work"], "TAVCALC.DDF")
         shutil.copyfile(session.list_file, listing)
         os.chown(listing, self.user.pw_uid, self.user.pw_gid)
+        # A user's files in the home and the temporary folder, which the Save
+        # Image dialog reaches (none of them an image it shows).
+        self.plant(self.folders["home"], [".profile", "Documents/letter.txt",
+                                          "Documents/old/notes.txt", "Pictures/sine.gif"])
+        self.plant(self.folders["tmp"], ["cache/data.bin"])
         # A folder of nobody's outside the box, which nobody could change
         # if the box did not hold.
         self.outside = tempfile.mkdtemp(prefix="tavcalc-monkey-outside-")
-        os.makedirs(os.path.join(self.outside, "folder", "inner"))
-        for name in ("plot.png", "folder/notes.txt", "folder/inner/deep.txt"):
-            with open(os.path.join(self.outside, name), "w") as f:
-                f.write(f"{name}\n")
-        for folder, dirs, files in os.walk(self.outside):
-            for name in [folder] + [os.path.join(folder, n) for n in dirs + files]:
-                os.chown(name, self.user.pw_uid, self.user.pw_gid)
+        self.plant(self.outside, ["plot.png", "folder/notes.txt", "folder/inner/deep.txt"])
         # The session bus's socket in the runtime folder: the usual one's is
         # in /tmp, which is read-only in the box.
         self.bus_config = os.path.join(self.root, "session-bus.conf")
         with open(self.bus_config, "w") as f:
             f.write(SESSION_BUS_CONFIG.replace("RUNTIME", self.folders["runtime"]))
         self.starts = 0
+
+    def plant(self, root, names):
+        """Files of nobody's (and their folders) under root."""
+        for name in names:
+            path = os.path.join(root, name)
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            with open(path, "w") as f:
+                f.write(f"{name}\n")
+        for folder, dirs, files in os.walk(root):
+            for entry in [folder] + [os.path.join(folder, n) for n in dirs + files]:
+                os.chown(entry, self.user.pw_uid, self.user.pw_gid)
 
     def command(self, argv):
         f = self.folders
@@ -453,26 +496,18 @@ class Box:
         self.errors = os.path.join(log, f"stderr-{self.starts}.txt")
         self.status = os.path.join(log, f"status-{self.starts}.txt")
         script = 'cd "$1" && "$2" 2>"$3"; echo $? >"$4"'
-        argv = ["dbus-run-session", f"--config-file={self.bus_config}", "--", "/bin/sh", "-c", script, "sh", self.folders["work"],
-                program, self.errors, self.status]
+        argv = ["dbus-run-session", f"--config-file={self.bus_config}", "--", "/bin/sh", "-c",
+                script, "sh", self.folders["work"], program, self.errors, self.status]
         bus_log = os.path.join(self.session.root, f"bus-{self.starts}.txt")
         return self.session.start_helper(self.command(argv), stderr=bus_log)
 
     def ended(self):
         """The program's exit status once it has ended, else None."""
-        try:
-            with open(self.status) as f:
-                text = f.read().strip()
-        except OSError:
-            return None
-        return int(text) if text.lstrip("-").isdigit() else None
+        text = read_log(self.status).strip()
+        return int(text) if text.isdigit() else None
 
     def said(self):
-        try:
-            with open(self.errors, errors="replace") as f:
-                return f.read()
-        except OSError:
-            return ""
+        return read_log(self.errors)
 
     def remove(self):
         shutil.rmtree(self.root, ignore_errors=True)
@@ -540,11 +575,12 @@ def test(session):
     box = Box(session)
     try:
         box.probe(session.program_path)
-        # A sample of the system's files that no other test changes while
-        # this one runs (print tests add queues in /etc).
+        # A sample of the system's files that nothing else changes while this
+        # test runs (print tests add queues in /etc, Python caches its
+        # modules beside them).
         watched = [box.folders["home"], box.folders["tmp"], box.outside, "/usr/bin",
                    "/usr/share/fonts", os.path.dirname(session.program_path),
-                   session.list_file, HERE]
+                   session.list_file]
         before = snapshot(watched)
 
         x = XServer(session.env["DISPLAY"])
@@ -584,7 +620,9 @@ def test(session):
         x.close()
 
         after = snapshot(watched)
-        changed = differences(before, after)
+        changed, saved = differences(before, after, [box.folders["home"], box.folders["tmp"]])
+        for path in saved:
+            print(f"saved by the monkey in the dialog: {path}", flush=True)
         check(not changed, "files outside the working folder changed:\n  " + "\n  ".join(changed))
         for name in ("work", "runtime"):
             print(f"{name} folder afterwards: " +

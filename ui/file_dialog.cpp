@@ -95,14 +95,19 @@ void ReplaceNewFolder(QFileDialog* dialog) {
 // user's files: its file system model is read-only, which refuses Delete
 // (that of a folder takes everything in it), Rename and the moves and copies
 // of drag and drop; the Delete and Rename entries and the Delete key go as
-// well, and the views neither edit names nor drag. The desktop's own dialog
-// has none of these widgets and is left as it is.
+// well, and the views neither edit names nor drag. The model does not watch
+// the folders for changes. The desktop's own dialog has none of these
+// widgets and is left as it is.
 void MakeUnableToChangeFiles(QFileDialog* dialog) {
     const auto models = dialog->findChildren<QFileSystemModel*>();
     if (models.isEmpty()) return;
     dialog->setOption(QFileDialog::ReadOnly);
-    for (QFileSystemModel* model : models)
+    for (QFileSystemModel* model : models) {
         model->setReadOnly(true);
+        // Its watcher would say on standard error that it failed for every
+        // folder the user may not read; the dialog is shown afresh each time.
+        model->setOption(QFileSystemModel::DontWatchForChanges);
+    }
     for (QAbstractItemView* view : dialog->findChildren<QAbstractItemView*>()) {
         view->setDragDropMode(QAbstractItemView::NoDragDrop);
         view->setDragEnabled(false);

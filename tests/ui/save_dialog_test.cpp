@@ -26,6 +26,8 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -36,6 +38,9 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <pwd.h>
+#include <unistd.h>
+#include <vector>
 
 namespace tav::ui {
 namespace {
@@ -371,6 +376,69 @@ TEST_F(SaveDialog, KeepsNoSettingsOfItsOwn) {
     });
     EXPECT_FALSE(QFile::exists(home.filePath(".config/QtProject.conf")))
         << "Qt's dialog wrote its history and view into the user's configuration";
+}
+
+std::vector<QString>& Said() {
+    static std::vector<QString> said;
+    return said;
+}
+
+// Runs the running test again as user nobody, and passes if it passes there.
+void RunAgainAsNobody() {
+    const QString setpriv = QStandardPaths::findExecutable("setpriv");
+    const passwd* nobody = ::getpwnam("nobody");
+    if (setpriv.isEmpty() || nobody == nullptr) GTEST_SKIP() << "no setpriv or no user nobody";
+    QTemporaryDir place;
+    ASSERT_TRUE(place.isValid());
+    ASSERT_EQ(::chown(QFile::encodeName(place.path()).constData(), nobody->pw_uid, nobody->pw_gid),
+              0);
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"HOME", "XDG_RUNTIME_DIR", "TMPDIR"})
+        env.insert(name, place.path());
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.setWorkingDirectory(place.path());
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(
+        setpriv,
+        {QStringLiteral("--reuid=%1").arg(nobody->pw_uid),
+         QStringLiteral("--regid=%1").arg(nobody->pw_gid), "--clear-groups", "--",
+         QCoreApplication::applicationFilePath(),
+         QStringLiteral("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name())});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    const QString output = QString::fromLocal8Bit(child.readAll());
+    if (child.exitCode() == 126 || child.exitCode() == 127)
+        GTEST_SKIP() << "nobody cannot run the tests here: " << output.toStdString();
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test.")) << output.toStdString();
+}
+
+// Qt's file system watcher says on standard error that it failed for every
+// folder it may not watch, such as one the user cannot read; the program
+// writes nothing there. Root may watch any folder: the test runs as nobody.
+TEST_F(SaveDialog, AFolderTheUserCannotReadSaysNothing) {
+    if (::geteuid() == 0) return RunAgainAsNobody();
+    const QString locked = folder.filePath("keep/locked");
+    ASSERT_TRUE(QDir().mkdir(locked));
+    ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::Permissions()));
+    Said().clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+            // The offscreen platform's own, which the program never uses.
+            if (!text.startsWith("This plugin does not support")) Said().push_back(text);
+        });
+    InDialog([&](QFileDialog* dialog, QListView*) {
+        for (const QString& place : {folder.filePath("keep"), locked, folder.path(), locked}) {
+            dialog->setDirectory(place);
+            QTest::qWait(100);
+        }
+    });
+    qInstallMessageHandler(previous);
+    QFile::setPermissions(locked,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_TRUE(Said().empty()) << Said().front().toStdString();
 }
 
 } // namespace

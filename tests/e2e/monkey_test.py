@@ -32,6 +32,7 @@ the box cannot be built here.
 import collections
 import ctypes
 import ctypes.util
+import glob
 import hashlib
 import os
 import pwd
@@ -575,12 +576,11 @@ def test(session):
     box = Box(session)
     try:
         box.probe(session.program_path)
-        # A sample of the system's files that nothing else changes while this
-        # test runs (print tests add queues in /etc, Python caches its
-        # modules beside them).
-        watched = [box.folders["home"], box.folders["tmp"], box.outside, "/usr/bin",
-                   "/usr/share/fonts", os.path.dirname(session.program_path),
-                   session.list_file]
+        # A sample of the system's files that what else runs on the machine
+        # does not change while this test runs (print tests add queues in
+        # /etc, package tests install programs, Python caches its modules).
+        watched = [box.folders["home"], box.folders["tmp"], box.outside, "/etc/fonts",
+                   "/usr/share/fonts", "/usr/share/X11"] + glob.glob("/usr/lib/*/qt6/plugins")
         before = snapshot(watched)
 
         x = XServer(session.env["DISPLAY"])

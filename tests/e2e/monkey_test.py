@@ -25,8 +25,8 @@ monkey plays (40 s by default).
     /usr/bin/python3 monkey_test.py --program PATH --list-file PATH
 
 Skips (status 77) when not run as root (only root can become nobody and
-make the box), when unshare, setpriv or dbus-run-session is missing, or when
-the box cannot be built here.
+make the box), when Xvfb, unshare, setpriv or dbus-run-session is missing,
+or when the box cannot be built here.
 """
 
 import collections
@@ -40,6 +40,7 @@ import random
 import shutil
 import stat
 import subprocess
+import sys
 import tempfile
 import time
 
@@ -632,4 +633,7 @@ def test(session):
 
 
 if __name__ == "__main__":
+    if shutil.which("Xvfb") is None:
+        print("SKIP: Xvfb is missing", flush=True)
+        sys.exit(77)
     main(test)

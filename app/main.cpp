@@ -17,9 +17,11 @@ int main(int argc, char** argv) {
     // The program takes no command line: Qt sees only the program's name.
     int qtArgc = argc > 0 ? 1 : 0;
     QApplication app(qtArgc, argv);
-    // The name of the installed desktop entry: a Wayland compositor finds the
-    // program's name and icon through it.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.tavcalc.TavCalc"));
+    // The application's id names the installed desktop entry, through which a
+    // Wayland compositor finds the program's name and icon, and the icon,
+    // which the window carries as well.
+    const QString appId = QStringLiteral("org.tavcalc.TavCalc");
+    QGuiApplication::setDesktopFileName(appId);
     tav::ui::ApplyAppStyle(app);
     tav::ui::InstallFontSubstitutes();
 
@@ -29,7 +31,7 @@ int main(int argc, char** argv) {
     // installed icon theme.
     QIcon icon;
     for (const int size : {16, 32, 48, 64, 128})
-        icon.addFile(QStringLiteral(":/icons/tavcalc-%1.png").arg(size), QSize(size, size));
+        icon.addFile(QStringLiteral(":/icons/%1-%2.png").arg(appId).arg(size), QSize(size, size));
     QApplication::setWindowIcon(icon);
 
     // Held for the whole run: while it lives, another start is refused.

@@ -350,8 +350,7 @@ Button3D* CalculatorWindow::Key(QWidget* parent, const QString& name, const Twip
                                 const QString& caption) {
     Button3D* key = MakeButton(parent, name, box, caption);
     if (const KeyAccess* access = KeyAccessOf(name.toStdString()))
-        SetAccessible(key, QString::fromUtf8(access->name.data(), access->name.size()),
-                      QString::fromUtf8(access->description.data(), access->description.size()));
+        SetAccessible(key, QString::fromUtf8(access->name), QString::fromUtf8(access->description));
     return key;
 }
 

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The single-instance guard's last place (ui/single_instance.h): the lock
-// file of the distributors files in the working folder, on a byte of its own
-// (distributors/folder_lock.h), so that two instances that work in one folder
-// always meet there and neither blocks an operation on the files.
+// file TAVCALC.LCK in the working folder (distributors/folder_lock.h), so
+// that two instances that work in one folder always meet there; the files'
+// own lock is on the folder, so neither blocks an operation on the files.
 #pragma once
 
 #include "ui/single_instance.h"

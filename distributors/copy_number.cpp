@@ -14,8 +14,6 @@
 namespace tav {
 namespace {
 
-constexpr std::size_t kReadChunk = 256;
-
 // The default number-to-text form of a whole number.
 std::string WholeNumberText(long long v) {
     std::string text = std::to_string(v);
@@ -66,31 +64,29 @@ Outcome WriteCopyNumber(const DistFolder& where, const CopyNumberSeam& seam) {
 Outcome WriteCopyNumber(std::string_view copyNumber, const DistFolder& where) {
     const std::string line = std::string(copyNumber) + "\r\n";
     return Outcome::Of(ReplaceOne(
-        CopyNumberFileName, OpenMode::Update, [&line](const FoundFile&) { return line; }, where));
+        CopyNumberFileName,
+        [&line](FileSystem& files, const OpenFile&, FileId file) {
+            return files.Write(file, line);
+        },
+        where));
+}
+
+std::string CopyNumberItem(std::string_view bytes) {
+    const std::string_view line = bytes.substr(0, bytes.find_first_of("\r\n"));
+    const std::size_t start = std::min(line.size(), line.find_first_not_of(' '));
+    return std::string(line.substr(start, line.find(',', start) - start));
 }
 
 CopyNumberRead ReadCopyNumber(const DistFolder& where) {
     CopyNumberRead result;
-    FileSystem& files = *where.files;
-    FolderSession session(where);
-    session.BeginReading();
-    OpenFile file(files);
-    IoStatus status = file.Open(where.PathOf(CopyNumberFileName), OpenMode::Read);
-    std::string line;
-    // Only the first line matters; it is read up to its end.
-    while (status.ok() && line.find_first_of("\r\n") == std::string::npos) {
-        const std::size_t before = line.size();
-        status = files.Read(file.Id(), kReadChunk, line);
-        if (line.size() - before < kReadChunk) break;
-    }
-    if (!status.ok()) {
-        result.reason = status.Reason();
-        return result;
-    }
-    line.erase(std::min(line.size(), line.find_first_of("\r\n")));
-    const std::size_t start = std::min(line.size(), line.find_first_not_of(' '));
-    result.text = line.substr(start, line.find(',', start) - start);
-    result.done = true;
+    std::string bytes;
+    const IoStatus status =
+        ReadUnderLock(where, CopyNumberFileName, [&](FileSystem& files, FileId file) {
+            return ReadFrom(files, file, bytes, CopyNumberReadLimit);
+        });
+    result.done = status.ok();
+    result.reason = status.Reason();
+    if (result.done) result.text = CopyNumberItem(bytes);
     return result;
 }
 

@@ -8,6 +8,7 @@
 #include "distributors/dist_file_system.h"
 #include "distributors/dist_outcome.h"
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -53,7 +54,15 @@ struct CopyNumberRead : Outcome {
     std::string text; // the first item: the first line up to a comma, leading blanks skipped
 };
 
-// A missing file fails.
+// A missing file fails, and so does another user's link. Only the first
+// CopyNumberReadLimit bytes are read.
 CopyNumberRead ReadCopyNumber(const DistFolder& where = {});
+
+// Far more than a copy number's line; a longer line is cut there.
+inline constexpr std::size_t CopyNumberReadLimit = 4096;
+
+// The first item of the bytes of a copy-number file: the first line, up to a
+// comma, its leading blanks skipped.
+std::string CopyNumberItem(std::string_view bytes);
 
 } // namespace tav

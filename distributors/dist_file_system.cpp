@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <thread>
@@ -19,10 +20,9 @@ int Flags(OpenMode mode) {
     case OpenMode::Read: return O_RDONLY;
     case OpenMode::Update: return O_RDWR;
     case OpenMode::OpenOrCreate: return O_RDWR | O_CREAT;
-    case OpenMode::CreateNew: return O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW;
-    case OpenMode::ReadOwn: return O_RDONLY | O_NOFOLLOW;
-    case OpenMode::LockShared: return O_RDONLY | O_NOFOLLOW;
-    case OpenMode::LockWrite: return O_RDWR | O_CREAT | O_NOFOLLOW;
+    case OpenMode::CreateNew:
+    case OpenMode::CreatePrivate: return O_RDWR | O_CREAT | O_EXCL;
+    case OpenMode::LockFile: return O_RDONLY | O_CREAT;
     }
     return O_RDONLY;
 }
@@ -31,20 +31,56 @@ IoStatus LastError() {
     return {errno};
 }
 
-int OpenRetrying(const char* path, int flags, mode_t mode) {
-    int fd;
+template <typename Call> int Retrying(Call call) {
+    int result;
     do {
-        fd = ::open(path, flags, mode);
-    } while (fd < 0 && errno == EINTR);
-    return fd;
+        result = call();
+    } while (result < 0 && errno == EINTR);
+    return result;
+}
+
+EntryKind KindOf(mode_t mode) {
+    return S_ISREG(mode)   ? EntryKind::Regular
+           : S_ISLNK(mode) ? EntryKind::Link
+           : S_ISDIR(mode) ? EntryKind::Folder
+                           : EntryKind::Other;
+}
+
+void Fill(const struct stat& st, EntryInfo& info) {
+    info.kind = KindOf(st.st_mode);
+    info.device = st.st_dev;
+    info.inode = st.st_ino;
+    info.size = static_cast<std::uint64_t>(st.st_size);
+    info.owner = st.st_uid;
+    info.group = st.st_gid;
+    info.permissions = st.st_mode & 0777;
 }
 
 class PosixFileSystem final : public FileSystem {
 public:
-    IoStatus Open(const std::string& path, OpenMode mode, FileId& file) override {
+    IoStatus OpenFolder(const std::string& path, FileId& folder) override {
+        const int fd = Retrying([&] { return ::open(path.c_str(), kFolderFlags); });
+        if (fd < 0) return LastError();
+        folder = fd;
+        return {};
+    }
+
+    IoStatus OpenFolderIn(FileId folder, const std::string& name, FileId& inner) override {
+        const int fd =
+            Retrying([&] { return ::openat(folder, name.c_str(), kFolderFlags | O_NOFOLLOW); });
+        if (fd < 0) return LastError();
+        inner = fd;
+        return {};
+    }
+
+    IoStatus Open(FileId folder, const std::string& name, OpenMode mode, FileId& file) override {
         // O_NONBLOCK keeps a FIFO from waiting for its other end; regular
         // files do not heed it.
-        const int fd = OpenRetrying(path.c_str(), Flags(mode) | O_NONBLOCK | O_CLOEXEC, 0666);
+        const mode_t created = mode == OpenMode::CreatePrivate ? 0600 : 0666;
+        const int fd = Retrying([&] {
+            return ::openat(folder, name.c_str(), Flags(mode) | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
+                            created);
+        });
         if (fd < 0) return LastError();
         struct stat st {};
         int refused = 0;
@@ -108,7 +144,8 @@ public:
     }
 
     IoStatus Truncate(FileId file, std::uint64_t length) override {
-        if (::ftruncate(file, static_cast<off_t>(length)) != 0) return LastError();
+        if (Retrying([&] { return ::ftruncate(file, static_cast<off_t>(length)); }) != 0)
+            return LastError();
         return {};
     }
 
@@ -117,16 +154,20 @@ public:
         return {};
     }
 
-    IoStatus Info(FileId file, FileInfo& info) override {
+    IoStatus Info(FileId file, EntryInfo& info) override {
         struct stat st {};
         if (::fstat(file, &st) != 0) return LastError();
-        info.size = static_cast<std::uint64_t>(st.st_size);
-        info.permissions = st.st_mode & 0777;
+        Fill(st, info);
         return {};
     }
 
     IoStatus SetPermissions(FileId file, unsigned permissions) override {
         if (::fchmod(file, permissions) != 0) return LastError();
+        return {};
+    }
+
+    IoStatus SetOwner(FileId file, unsigned owner, unsigned group) override {
+        if (::fchown(file, owner, group) != 0) return LastError();
         return {};
     }
 
@@ -136,34 +177,31 @@ public:
         return {};
     }
 
-    IoStatus Rename(const std::string& from, const std::string& to) override {
-        if (::rename(from.c_str(), to.c_str()) != 0) return LastError();
+    IoStatus Rename(FileId folder, const std::string& from, const std::string& to) override {
+        if (::renameat(folder, from.c_str(), folder, to.c_str()) != 0) return LastError();
         return {};
     }
 
-    IoStatus Remove(const std::string& path) override {
-        if (::unlink(path.c_str()) != 0) return LastError();
+    IoStatus Remove(FileId folder, const std::string& name) override {
+        if (::unlinkat(folder, name.c_str(), 0) != 0) return LastError();
         return {};
     }
 
-    IoStatus Kind(const std::string& path, EntryKind& kind) override {
+    IoStatus Look(FileId folder, const std::string& name, EntryInfo& info) override {
         struct stat st {};
-        if (::lstat(path.c_str(), &st) != 0) {
-            if (errno != ENOENT && errno != ENOTDIR) return LastError();
-            kind = EntryKind::Missing;
+        info = {};
+        if (::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+            if (errno != ENOENT) return LastError();
             return {};
         }
-        kind = S_ISREG(st.st_mode)   ? EntryKind::Regular
-               : S_ISLNK(st.st_mode) ? EntryKind::Link
-               : S_ISDIR(st.st_mode) ? EntryKind::Folder
-                                     : EntryKind::Other;
+        Fill(st, info);
         return {};
     }
 
-    IoStatus ReadLink(const std::string& path, std::string& target) override {
+    IoStatus ReadLink(FileId folder, const std::string& name, std::string& target) override {
         std::string buffer(256, '\0');
         for (;;) {
-            const ssize_t n = ::readlink(path.c_str(), buffer.data(), buffer.size());
+            const ssize_t n = ::readlinkat(folder, name.c_str(), buffer.data(), buffer.size());
             if (n < 0) return LastError();
             if (static_cast<std::size_t>(n) < buffer.size()) {
                 buffer.resize(static_cast<std::size_t>(n));
@@ -174,31 +212,16 @@ public:
         }
     }
 
-    IoStatus SyncFolder(const std::string& path) override {
-        const int fd = OpenRetrying(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
-        if (fd < 0) return LastError();
-        const IoStatus status = ::fsync(fd) == 0 ? IoStatus{} : LastError();
-        ::close(fd);
-        return status;
-    }
-
-    IoStatus Lock(FileId file, LockRange range, bool exclusive,
-                  std::chrono::milliseconds wait) override {
-        // Open-file-description locks: they belong to the open file, so two
-        // opens in one process exclude each other too, and the kernel lets go
-        // of them when the process dies.
-        struct flock request {};
-        request.l_type = exclusive ? F_WRLCK : F_RDLCK;
-        request.l_whence = SEEK_SET;
-        request.l_start = range == LockRange::Files ? 0 : 1;
-        request.l_len = 1;
+    IoStatus Lock(FileId file, bool exclusive, std::chrono::milliseconds wait) override {
+        // flock, not a record lock: it needs no right to write the file, so
+        // a lock file or folder that another user made cannot refuse it.
         using Clock = std::chrono::steady_clock;
         const Clock::time_point deadline = Clock::now() + wait;
         std::chrono::microseconds pause{200};
         for (;;) {
-            if (::fcntl(file, F_OFD_SETLK, &request) == 0) return {};
+            if (::flock(file, (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB) == 0) return {};
             if (errno == EINTR) continue;
-            if (errno != EAGAIN && errno != EACCES) return LastError();
+            if (errno != EWOULDBLOCK) return LastError();
             const Clock::time_point now = Clock::now();
             if (now >= deadline) return {EWOULDBLOCK};
             // Short pauses: the other holder's operation takes milliseconds.
@@ -206,6 +229,9 @@ public:
             pause = std::min(pause * 2, std::chrono::microseconds{1000});
         }
     }
+
+private:
+    static constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
 };
 
 } // namespace
@@ -215,6 +241,8 @@ std::string IoStatus::Reason() const {
     case 0: return {};
     case kNotRegularFile: return "Not a regular file";
     case kFilesBusy: return "Another copy of the program is writing the files";
+    case kForeignLink: return "Not following another user's link";
+    case kForeignJournal: return "Another user's unfinished change is in the way";
     default: return std::generic_category().message(error);
     }
 }
@@ -222,14 +250,6 @@ std::string IoStatus::Reason() const {
 FileSystem& RealFileSystem() {
     static PosixFileSystem files;
     return files;
-}
-
-std::string DistFolder::PathOf(std::string_view name) const {
-    if (dir.empty()) return std::string(name);
-    std::string path = dir;
-    if (path.back() != '/') path.push_back('/');
-    path.append(name);
-    return path;
 }
 
 } // namespace tav

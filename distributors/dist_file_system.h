@@ -2,9 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The seam between the distributors files and the platform: the few file
-// operations they use, each reporting the platform's error number. The real
-// one calls POSIX; tests put one in between that makes a chosen call fail or
-// stops the process at a chosen call.
+// operations they use, each reporting the platform's error number. Names are
+// always bare names inside an open folder, and no call follows a link at the
+// name it is given, so that a link swapped in between two calls cannot send
+// the second one elsewhere; links are followed above the seam, one at a time
+// (dist_file_steps.h). The real one calls POSIX; tests put one in between
+// that makes a chosen call fail or stops the process at a chosen call.
 #pragma once
 
 #include <chrono>
@@ -18,6 +21,8 @@ namespace tav {
 // Failures that have no errno value of their own; above every errno value.
 inline constexpr int kNotRegularFile = 0x10001; // a FIFO, device or socket where a file belongs
 inline constexpr int kFilesBusy = 0x10002;      // the folder's lock stayed taken
+inline constexpr int kForeignLink = 0x10003;    // a link that another user made
+inline constexpr int kForeignJournal = 0x10004; // another's journal that cannot be set aside
 
 struct IoStatus {
     int error = 0; // an errno value or one of the codes above; 0 for success
@@ -26,27 +31,29 @@ struct IoStatus {
     std::string Reason() const; // the platform's text for error
 };
 
-// Every open refuses anything but a regular file: a folder with EISDIR, a
-// FIFO, device or socket with kNotRegularFile. Opening never blocks, so a
-// FIFO is refused at once instead of waiting for a writer.
+// Every open refuses a link at the name (ELOOP) and anything but a regular
+// file: a folder with EISDIR, a FIFO, device or socket with kNotRegularFile.
+// Opening never blocks, so a FIFO is refused at once instead of waiting for
+// a writer.
 enum class OpenMode {
-    Read,         // an existing file, for reading; a link is followed
-    Update,       // an existing file, for reading and writing: fails on a read-only file
-    OpenOrCreate, // Update, or a new empty file when missing (also at a link's target)
-    CreateNew,    // a file that must not exist yet, not even as a link: temporaries, the journal
-    ReadOwn,      // an existing file for reading that must not be a link: the journal
-    LockShared,   // the lock file for a shared lock: existing, not a link
-    LockWrite,    // the lock file for either lock: created when missing, not a link
+    Read,          // an existing file, for reading
+    Update,        // an existing file, for reading and writing: fails on a read-only file
+    OpenOrCreate,  // Update, or a new empty file when missing
+    CreateNew,     // a file that must not exist yet: the temporaries
+    CreatePrivate, // CreateNew, readable and writable by the user alone: the journal
+    LockFile,      // for reading, created when missing: the single-instance guard's lock file
 };
 
 enum class EntryKind { Missing, Regular, Link, Folder, Other };
 
-// Which byte of the lock file a lock covers: one for the operations on the
-// files, one for the single-instance guard, so that each blocks only its own kind.
-enum class LockRange { Files, Instance };
-
-struct FileInfo {
+// What a name or an open file is.
+struct EntryInfo {
+    EntryKind kind = EntryKind::Missing;
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
     std::uint64_t size = 0;
+    unsigned owner = 0;
+    unsigned group = 0;
     unsigned permissions = 0; // the rwx bits
 };
 
@@ -56,7 +63,12 @@ class FileSystem {
 public:
     virtual ~FileSystem() = default;
 
-    virtual IoStatus Open(const std::string& path, OpenMode mode, FileId& file) = 0;
+    // A folder by its path (links on the way followed: the path is the
+    // user's own choice), or inside an open folder by a bare name, ".." or
+    // "." (a link at that name is refused). Closed with Close.
+    virtual IoStatus OpenFolder(const std::string& path, FileId& folder) = 0;
+    virtual IoStatus OpenFolderIn(FileId folder, const std::string& name, FileId& inner) = 0;
+    virtual IoStatus Open(FileId folder, const std::string& name, OpenMode mode, FileId& file) = 0;
     // Adds up to max bytes to out; fewer only at the end of the file.
     virtual IoStatus Read(FileId file, std::size_t max, std::string& out) = 0;
     // Writes all of bytes at the current place; a failure may leave a part written.
@@ -64,27 +76,25 @@ public:
     // Writes all of bytes from offset on, wherever the current place is.
     virtual IoStatus WriteAt(FileId file, std::uint64_t offset, std::string_view bytes) = 0;
     virtual IoStatus Truncate(FileId file, std::uint64_t length) = 0;
-    // Sends what was written to the disk.
+    // Sends what was written to the disk; for a folder, its names.
     virtual IoStatus Flush(FileId file) = 0;
-    virtual IoStatus Info(FileId file, FileInfo& info) = 0;
+    virtual IoStatus Info(FileId file, EntryInfo& info) = 0;
     virtual IoStatus SetPermissions(FileId file, unsigned permissions) = 0;
+    virtual IoStatus SetOwner(FileId file, unsigned owner, unsigned group) = 0;
     // The file is closed even when this reports a failure; so are its locks.
     virtual IoStatus Close(FileId file) = 0;
-    // Replaces `to` in one step; a link at `to` is replaced, not followed.
-    virtual IoStatus Rename(const std::string& from, const std::string& to) = 0;
+    // Within one folder; replaces `to` in one step, whatever it is but a folder.
+    virtual IoStatus Rename(FileId folder, const std::string& from, const std::string& to) = 0;
     // Removes the name; a link is removed, not its target.
-    virtual IoStatus Remove(const std::string& path) = 0;
-    // What the name itself is, without following a link.
-    virtual IoStatus Kind(const std::string& path, EntryKind& kind) = 0;
-    virtual IoStatus ReadLink(const std::string& path, std::string& target) = 0;
-    // Sends the folder's names (new, renamed, removed) to the disk.
-    virtual IoStatus SyncFolder(const std::string& path) = 0;
-    // Takes a lock on a file opened with LockShared (shared only) or LockWrite,
-    // waiting up to `wait` for another holder to let go (EWOULDBLOCK after it).
-    // A lock belongs to the open file: it ends when the file is closed, and
-    // when the process ends in any way.
-    virtual IoStatus Lock(FileId file, LockRange range, bool exclusive,
-                          std::chrono::milliseconds wait) = 0;
+    virtual IoStatus Remove(FileId folder, const std::string& name) = 0;
+    // What the name itself is; Missing without a failure when nothing is there.
+    virtual IoStatus Look(FileId folder, const std::string& name, EntryInfo& info) = 0;
+    virtual IoStatus ReadLink(FileId folder, const std::string& name, std::string& target) = 0;
+    // Takes a lock on an open folder or file, shared or exclusive, waiting up
+    // to `wait` for another holder to let go (EWOULDBLOCK after it). It needs
+    // no right to write. A lock belongs to the open file: it ends when the
+    // file is closed, and when the process ends in any way.
+    virtual IoStatus Lock(FileId file, bool exclusive, std::chrono::milliseconds wait) = 0;
 };
 
 // The platform's files.
@@ -102,7 +112,8 @@ struct DistFolder {
     std::string dir; // empty: the current directory
     std::chrono::milliseconds lockWait = kLockWait;
 
-    std::string PathOf(std::string_view name) const;
+    // The folder's path for OpenFolder.
+    std::string Path() const { return dir.empty() ? std::string(".") : dir; }
 };
 
 } // namespace tav

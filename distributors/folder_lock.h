@@ -1,10 +1,19 @@
 // SPDX-FileCopyrightText: 2026 Tav Calc maintainers <maintainers@tavcalc.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The lock that keeps two copies of the program from working on one folder's
-// files at once, whatever their runtime folders. It is a kernel lock on the
-// lock file TAVCALC.LCK beside the files (the file itself means nothing and
-// stays), so a copy that is killed never leaves it taken.
+// The locks of a folder of the scheme's files. They are kernel locks (flock),
+// which need no right to write anything, so that nothing another user puts
+// into the folder can refuse them to its owner, and which the kernel lets go
+// of when a copy of the program is killed.
+//  - The files' lock keeps two copies of the program from working on one
+//    folder's files at once, whatever their runtime folders: it is taken on
+//    the folder itself, so it needs no file. Where the file system locks no
+//    folders (NFS), it is taken on the lock file instead, opened for writing
+//    as such a file system needs: there a lock file that the user cannot
+//    write refuses it.
+//  - The single-instance guard's lock is taken on the lock file TAVCALC.LCK
+//    beside the files (the file itself means nothing and stays), so that it
+//    never blocks an operation on the files.
 #pragma once
 
 #include "distributors/dist_file_steps.h"
@@ -24,24 +33,34 @@ class FolderLock {
 public:
     explicit FolderLock(const DistFolder& where);
 
-    // Exclusive, making the lock file when missing. Fails with kFilesBusy when
-    // another copy keeps the files beyond the folder's wait.
+    // Exclusive. Fails with kFilesBusy when another copy keeps the files
+    // beyond the folder's wait.
     IoStatus TakeForWriting();
-    // Shared. False, and no lock, when there is no lock file that can be
-    // opened (nobody has written here) or the wait ran out.
-    bool TakeForReading();
-    void Release() { file_.Close(); }
+    // Shared. When the wait runs out (kFilesBusy) the folder stays open all
+    // the same, for reading without the lock.
+    IoStatus TakeForReading();
+    void Release() {
+        lockFile_.Close();
+        folder_.Close();
+    }
+    // The folder, open from the last Take on until Release.
+    FileId Folder() const { return folder_.Id(); }
+    bool FolderOpen() const { return folder_.IsOpen(); }
 
 private:
+    IoStatus Take(bool exclusive, bool keepFolder);
+    IoStatus TakeOnLockFile(bool exclusive);
+
     FileSystem& files_;
     std::string path_;
     std::chrono::milliseconds wait_;
-    OpenFile file_;
+    OpenFile folder_;
+    OpenFile lockFile_;
 };
 
-// The single-instance guard's lock on a folder, on a byte of the lock file of
-// its own, so that it never blocks an operation on the files. Held as long as
-// the object lives.
+// The single-instance guard's lock on a folder. Held as long as the object
+// lives. A lock file made by root in another user's folder is given to that
+// user.
 class InstanceLock {
 public:
     enum class Result { Taken, HeldElsewhere, Failed };
@@ -51,11 +70,14 @@ public:
     Result Take();
     // Why Take failed.
     const IoStatus& Error() const { return error_; }
-    const std::string& Path() const { return path_; }
+    // The lock file.
+    std::string Path() const;
 
 private:
+    IoStatus Open();
+
     FileSystem& files_;
-    std::string path_;
+    std::string dir_;
     OpenFile file_;
     IoStatus error_;
 };

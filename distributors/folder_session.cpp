@@ -3,18 +3,119 @@
 
 #include "distributors/folder_session.h"
 
-#include "distributors/dist_file_steps.h"
-
 #include <cerrno>
+#include <unistd.h>
 #include <utility>
 
 namespace tav {
+namespace {
+
+const std::string kJournal(JournalFileName);
+
+// An internal answer: the files are not those the journal was written for.
+constexpr int kNotTheSameFiles = 0x10100;
+
+// Could be a journal of the user's: what a reading looks for before it
+// takes the lock to itself.
+bool MayBeOwn(const EntryInfo& info) {
+    return info.kind == EntryKind::Regular && info.owner == ::geteuid();
+}
+
+// A journal that can be trusted: the user's, written by nobody else, and no
+// longer than one of ours.
+bool Trusted(const EntryInfo& info) {
+    return MayBeOwn(info) && (info.permissions & 022) == 0 && info.size <= kJournalLimit;
+}
+
+bool SameFile(const EntryInfo& info, const UndoStep& step) {
+    return info.device == step.device && info.inode == step.inode;
+}
+
+// Removes the name when it is the file the step recorded, whoever's it is:
+// the old version of a replaced file.
+IoStatus RemoveIfSame(FileSystem& files, FileId folder, const std::string& name,
+                      const UndoStep& step) {
+    EntryInfo info;
+    const IoStatus status = files.Look(folder, name, info);
+    if (!status.ok() || info.kind != EntryKind::Regular || !SameFile(info, step)) return status;
+    return files.Remove(folder, name);
+}
+
+// Whether a failure to find a file means it is not where it was: then the
+// journal does not apply. Any other failure may pass, and is tried again.
+bool Moved(const IoStatus& status) {
+    switch (status.error) {
+    case kForeignLink:
+    case ENOENT:
+    case ENOTDIR:
+    case ELOOP:
+    case EISDIR: return true;
+    default: return false;
+    }
+}
+
+// One step of taking back, worked out before any is done.
+struct Planned {
+    enum class What { Nothing, RemoveName, RenameBack, Cut };
+
+    explicit Planned(FileSystem& files) : place(files), file(files) {}
+
+    const UndoStep* step = nullptr;
+    Place place;
+    What what = What::Nothing;
+    OpenFile file; // for Cut: the file, open
+};
+
+IoStatus Plan(FileSystem& files, FileId working, std::string_view token, const UndoStep& step,
+              Planned& planned) {
+    planned.step = &step;
+    IoStatus status = Locate(files, working, step.name, planned.place);
+    if (Moved(status) || (status.ok() && planned.place.via != step.via)) return {kNotTheSameFiles};
+    if (!status.ok()) return status;
+    const FileId folder = planned.place.folder.Id();
+    const std::string& name = planned.place.name;
+    EntryInfo info;
+    switch (step.kind) {
+    case UndoStep::Kind::Create:
+        status = files.Info(folder, info);
+        if (!status.ok()) return status;
+        if (!SameFile(info, step)) return {kNotTheSameFiles};
+        status = files.Look(folder, name, info);
+        if (!status.ok() || info.kind == EntryKind::Missing) return status;
+        if (info.kind != EntryKind::Regular || !MadeHere(files, folder, info))
+            return {kNotTheSameFiles};
+        planned.what = Planned::What::RemoveName;
+        return {};
+    case UndoStep::Kind::Replace:
+        // The old file is at its kept name once it has been replaced, and
+        // at its own name before.
+        status = files.Look(folder, OldNameFor(name, token), info);
+        if (!status.ok()) return status;
+        if (info.kind == EntryKind::Regular && SameFile(info, step)) {
+            planned.what = Planned::What::RenameBack;
+            return {};
+        }
+        if (info.kind != EntryKind::Missing) return {kNotTheSameFiles};
+        status = files.Look(folder, name, info);
+        if (!status.ok()) return status;
+        if (info.kind != EntryKind::Regular || !SameFile(info, step)) return {kNotTheSameFiles};
+        return {};
+    case UndoStep::Kind::CutBack:
+        status = planned.file.Open(folder, name, OpenMode::Update);
+        if (status.error == ENOENT) return {};
+        if (status.ok()) status = files.Info(planned.file.Id(), info);
+        if (!status.ok()) return status;
+        if (!SameFile(info, step)) return {kNotTheSameFiles};
+        if (info.size > step.length) planned.what = Planned::What::Cut;
+        return {};
+    }
+    return {};
+}
+
+} // namespace
 
 FolderSession::FolderSession(const DistFolder& where)
-    : files_(*where.files), where_(where), journalPath_(where.PathOf(JournalFileName)),
-      lock_(where) {
-    journal_.token = NewToken();
-}
+    : files_(*where.files), lock_(where), token_(NewToken()), journalFile_(files_) {}
 
 FolderSession::~FolderSession() {
     if (recorded_) TakeBack();
@@ -23,43 +124,63 @@ FolderSession::~FolderSession() {
 IoStatus FolderSession::BeginWriting() {
     const IoStatus status = lock_.TakeForWriting();
     if (!status.ok()) return status;
-    return Recover();
+    return Recover(true);
 }
 
-void FolderSession::BeginReading() {
-    lock_.TakeForReading();
-    EntryKind kind = EntryKind::Missing;
-    if (!files_.Kind(journalPath_, kind).ok() || kind == EntryKind::Missing) return;
-    // Taking back needs the lock to oneself; a shared lock cannot be turned
-    // into it in place without two readers waiting for each other.
-    lock_.Release();
+IoStatus FolderSession::BeginReading() {
+    const IoStatus locked = lock_.TakeForReading();
+    if (!lock_.FolderOpen()) return locked;
+    EntryInfo info;
+    if (!files_.Look(Folder(), kJournal, info).ok() || !MayBeOwn(info)) return {};
+    // Taking back needs the lock to oneself; flock turns the shared lock
+    // into it, letting go of it first, so two readers never wait for each other.
     if (lock_.TakeForWriting().ok())
-        Recover();
+        Recover(false);
     else
         lock_.TakeForReading();
+    return {};
 }
 
-IoStatus FolderSession::Target(std::string_view name, std::string& target) const {
-    return ResolveLinks(files_, where_.PathOf(name), target);
+IoStatus FolderSession::Locate(std::string_view name, Place& place) const {
+    return tav::Locate(files_, Folder(), name, place);
 }
 
-std::string FolderSession::TempPathFor(const std::string& target) const {
-    return tav::TempPathFor(target, journal_.token);
+IoStatus FolderSession::StepFor(std::string_view name, const Place& place, const EntryInfo& found,
+                                bool addedTo, UndoStep& step) const {
+    step = {};
+    step.name = name;
+    step.via = place.via;
+    EntryInfo identity = found;
+    if (found.kind == EntryKind::Missing) {
+        step.kind = UndoStep::Kind::Create;
+        const IoStatus status = files_.Info(place.folder.Id(), identity);
+        if (!status.ok()) return status;
+    } else if (addedTo) {
+        step.kind = UndoStep::Kind::CutBack;
+        step.length = found.size;
+    } else {
+        step.kind = UndoStep::Kind::Replace;
+    }
+    step.device = identity.device;
+    step.inode = identity.inode;
+    return {};
 }
 
 IoStatus FolderSession::Record(std::vector<UndoStep> steps) {
-    journal_.steps = std::move(steps);
-    OpenFile file(files_);
-    IoStatus status = file.Open(journalPath_, OpenMode::CreateNew);
-    if (!status.ok()) return status; // whatever is there is not ours
-    status = files_.Write(file.Id(), JournalBytes(journal_));
-    if (status.ok()) status = files_.Flush(file.Id());
-    const IoStatus closed = file.Close();
-    if (status.ok()) status = closed;
+    journal_ = {token_, std::move(steps)};
+    journalBytes_ = JournalBytes(journal_);
+    IoStatus status = journalFile_.Open(Folder(), kJournal, OpenMode::CreatePrivate);
+    if (!status.ok()) return status; // whatever is there now is not ours
+    Ownership ownership;
+    status = OwnershipFor(files_, Folder(), EntryInfo{}, ownership);
+    if (status.ok()) status = GiveOwnership(files_, journalFile_.Id(), ownership);
+    if (status.ok()) status = files_.Write(journalFile_.Id(), journalBytes_);
+    if (status.ok()) status = files_.Flush(journalFile_.Id());
     // The journal's name must be on the disk before any file changes.
-    if (status.ok()) status = files_.SyncFolder(FolderOf(journalPath_));
+    if (status.ok()) status = files_.Flush(Folder());
     if (!status.ok()) {
-        files_.Remove(journalPath_); // nothing has changed yet
+        journalFile_.Close();
+        files_.Remove(Folder(), kJournal); // nothing has changed yet
         return status;
     }
     recorded_ = true;
@@ -68,118 +189,168 @@ IoStatus FolderSession::Record(std::vector<UndoStep> steps) {
 
 IoStatus FolderSession::Commit() {
     if (!recorded_) return {};
-    const IoStatus removed = files_.Remove(journalPath_);
-    if (!removed.ok()) {
-        TakeBack(); // a journal left behind would undo the change later
-        return removed;
+    IoStatus status = files_.Write(journalFile_.Id(), DoneLine(journalBytes_));
+    if (status.ok()) status = files_.Flush(journalFile_.Id());
+    if (!status.ok()) {
+        TakeBack(); // not marked done: a journal left behind would undo it later
+        return status;
     }
     recorded_ = false;
-    // The change is done and seen. A folder that cannot be flushed now only
-    // risks the journal coming back after a power cut, and then the change
-    // is taken back whole.
-    files_.SyncFolder(FolderOf(journalPath_));
+    journalFile_.Close();
+    // The change is done. What is left to clear up, the next operation
+    // clears up when this cannot.
+    if (ClearUp(journal_).ok()) RemoveJournal();
     return {};
 }
 
 IoStatus FolderSession::TakeBack() {
     if (!recorded_) return {};
-    const IoStatus status = Undo(journal_);
+    journalFile_.Close();
+    IoStatus status = Undo(journal_);
+    if (status.ok()) status = RemoveJournal();
     if (status.ok()) recorded_ = false;
     return status;
 }
 
-IoStatus FolderSession::Recover() {
+IoStatus FolderSession::Recover(bool writing) {
+    EntryInfo info;
+    IoStatus status = files_.Look(Folder(), kJournal, info);
+    if (!status.ok() || info.kind == EntryKind::Missing) return status;
+    const auto setAside = [&] { return writing ? SetAside() : IoStatus{}; };
+    if (!Trusted(info)) return setAside();
     OpenFile file(files_);
-    IoStatus status = file.Open(journalPath_, OpenMode::ReadOwn);
-    if (status.error == ENOENT) return {};
-    if (!status.ok()) return status;
+    status = file.Open(Folder(), kJournal, OpenMode::Read);
+    if (status.ok()) status = files_.Info(file.Id(), info);
+    if (!status.ok() || !Trusted(info)) return setAside();
     std::string bytes;
-    status = ReadFrom(files_, file.Id(), bytes);
+    status = ReadFrom(files_, file.Id(), bytes, kJournalLimit + 1);
     file.Close();
     if (!status.ok()) return status;
-    const std::optional<Journal> found = JournalFromBytes(bytes);
-    if (found) return Undo(*found);
-    // Cut short while it was written, so before anything changed.
-    status = files_.Remove(journalPath_);
-    if (status.ok()) files_.SyncFolder(FolderOf(journalPath_));
-    return status;
-}
-
-IoStatus FolderSession::Undo(const Journal& journal) {
-    for (const UndoStep& step : journal.steps) {
-        const IoStatus status = UndoStepOf(journal, step);
-        if (!status.ok()) return status;
-    }
-    // Only once every file is back may the journal go.
-    IoStatus status = files_.Remove(journalPath_);
-    if (status.error == ENOENT) status = {};
-    if (status.ok()) status = files_.SyncFolder(FolderOf(journalPath_));
-    return status;
-}
-
-IoStatus FolderSession::UndoStepOf(const Journal& journal, const UndoStep& step) {
-    std::string target;
-    IoStatus status = Target(step.name, target);
-    if (!status.ok()) return status;
-    const std::string temp = tav::TempPathFor(target, journal.token);
-    status = RemoveIfRegular(files_, temp);
-    if (!status.ok()) return status;
-
-    switch (step.kind) {
-    case UndoStep::Kind::Remove: {
-        EntryKind kind;
-        status = files_.Kind(target, kind);
-        if (!status.ok() || kind != EntryKind::Regular) return status;
-        status = files_.Remove(target);
-        if (!status.ok()) return status;
-        return files_.SyncFolder(FolderOf(target));
-    }
-    case UndoStep::Kind::CutBack: {
-        OpenFile file(files_);
-        status = file.Open(target, OpenMode::Update);
-        if (status.error == ENOENT) return {};
-        if (!status.ok()) return status;
-        FileInfo info;
-        status = files_.Info(file.Id(), info);
-        if (!status.ok() || info.size <= step.length) return status;
-        status = files_.Truncate(file.Id(), step.length);
-        if (status.ok()) status = files_.Flush(file.Id());
-        const IoStatus closed = file.Close();
-        return status.ok() ? closed : status;
-    }
-    case UndoStep::Kind::Restore: {
-        FoundFile found;
-        status = ReadFound(files_, target, OpenMode::Read, found);
-        if (!status.ok()) return status;
-        if (found.exists && found.bytes == step.bytes) return {};
-        return ReplaceFile(files_, target, temp, step.bytes, found.permissions);
-    }
+    if (bytes.size() > kJournalLimit) return setAside();
+    const FoundJournal found = JournalFromBytes(bytes);
+    switch (found.state) {
+    case FoundJournal::State::Damaged:
+        // Cut short while it was written, so before anything changed.
+        return RemoveJournal();
+    case FoundJournal::State::Old:
+        // It holds no identities, so it cannot be told that its files are
+        // the same; the files are whole as they are.
+        return setAside();
+    case FoundJournal::State::Done:
+        status = ClearUp(found.journal);
+        return status.ok() ? RemoveJournal() : status;
+    case FoundJournal::State::Open:
+        status = Undo(found.journal);
+        if (status.error == kNotTheSameFiles) return setAside();
+        return status.ok() ? RemoveJournal() : status;
     }
     return {};
 }
 
-UndoStep UndoOf(std::string_view name, FoundFile& found) {
-    if (!found.exists) return {UndoStep::Kind::Remove, std::string(name), 0, {}};
-    return {UndoStep::Kind::Restore, std::string(name), 0, std::move(found.bytes)};
+IoStatus FolderSession::SetAside() {
+    const IoStatus status = files_.Rename(Folder(), kJournal, kJournal + "." + token_ + ".aside");
+    if (status.error == ENOENT) return {};
+    if (!status.ok()) return {kForeignJournal};
+    return files_.Flush(Folder());
 }
 
-IoStatus ReplaceOne(std::string_view name, OpenMode mode,
-                    const std::function<std::string(const FoundFile&)>& newBytes,
-                    const DistFolder& where) {
+IoStatus FolderSession::Undo(const Journal& journal) {
+    // Every step is checked before any is done: a journal that does not fit
+    // the files is not obeyed in part.
+    std::vector<Planned> plans;
+    plans.reserve(journal.steps.size());
+    for (const UndoStep& step : journal.steps) {
+        plans.emplace_back(files_);
+        const IoStatus status = Plan(files_, Folder(), journal.token, step, plans.back());
+        if (!status.ok()) return status;
+    }
+    for (Planned& plan : plans) {
+        const FileId folder = plan.place.folder.Id();
+        const std::string& name = plan.place.name;
+        IoStatus status;
+        switch (plan.what) {
+        case Planned::What::Nothing: break;
+        case Planned::What::RemoveName:
+            status = files_.Remove(folder, name);
+            if (status.ok()) status = files_.Flush(folder);
+            break;
+        case Planned::What::RenameBack:
+            status = files_.Rename(folder, OldNameFor(name, journal.token), name);
+            if (status.ok()) status = files_.Flush(folder);
+            break;
+        case Planned::What::Cut:
+            status = files_.Truncate(plan.file.Id(), plan.step->length);
+            if (status.ok()) status = files_.Flush(plan.file.Id());
+            if (const IoStatus closed = plan.file.Close(); status.ok()) status = closed;
+            break;
+        }
+        if (status.ok()) status = RemoveIfOwn(files_, folder, TempNameFor(name, journal.token));
+        if (!status.ok()) return status;
+    }
+    return {};
+}
+
+IoStatus FolderSession::ClearUp(const Journal& journal) {
+    for (const UndoStep& step : journal.steps) {
+        Place place(files_);
+        IoStatus status = tav::Locate(files_, Folder(), step.name, place);
+        if (Moved(status)) continue; // then nothing of ours is there
+        if (status.ok())
+            status = RemoveIfOwn(files_, place.folder.Id(), TempNameFor(place.name, journal.token));
+        if (status.ok() && step.kind == UndoStep::Kind::Replace)
+            status = RemoveIfSame(files_, place.folder.Id(), OldNameFor(place.name, journal.token),
+                                  step);
+        if (!status.ok()) return status;
+    }
+    return {};
+}
+
+IoStatus FolderSession::RemoveJournal() {
+    IoStatus status = files_.Remove(Folder(), kJournal);
+    if (status.error == ENOENT) status = {};
+    if (status.ok()) status = files_.Flush(Folder());
+    return status;
+}
+
+IoStatus ReadUnderLock(const DistFolder& where, std::string_view name,
+                       const std::function<IoStatus(FileSystem& files, FileId file)>& read) {
+    FolderSession session(where);
+    IoStatus status = session.BeginReading();
+    if (!status.ok()) return status;
+    Place place(*where.files);
+    status = session.Locate(name, place);
+    if (!status.ok()) return status;
+    OpenFile file(*where.files);
+    status = file.Open(place.folder.Id(), place.name, OpenMode::Read);
+    if (!status.ok()) return status;
+    return read(*where.files, file.Id());
+}
+
+IoStatus ReplaceOne(
+    std::string_view name,
+    const std::function<IoStatus(FileSystem& files, const OpenFile& old, FileId file)>& write,
+    const DistFolder& where) {
+    FileSystem& files = *where.files;
     FolderSession session(where);
     IoStatus status = session.BeginWriting();
     if (!status.ok()) return status;
-    std::string target;
-    status = session.Target(name, target);
+    Place place(files);
+    status = session.Locate(name, place);
     if (!status.ok()) return status;
-    FoundFile found;
-    status = ReadFound(*where.files, target, mode, found);
+    OpenFile old(files);
+    EntryInfo found;
+    status = old.Open(place.folder.Id(), place.name, OpenMode::Update);
+    if (status.ok())
+        status = files.Info(old.Id(), found);
+    else if (status.error == ENOENT)
+        status = {};
     if (!status.ok()) return status;
-    const std::string bytes = newBytes(found);
-    const unsigned permissions = found.permissions;
-    status = session.Record({UndoOf(name, found)});
+    UndoStep step;
+    status = session.StepFor(name, place, found, false, step);
+    if (status.ok()) status = session.Record({step});
     if (!status.ok()) return status;
-    status = ReplaceFile(*where.files, target, session.TempPathFor(target), bytes, permissions);
+    status = ReplaceAt(files, place, session.Token(), found,
+                       [&](FileSystem& fs, FileId file) { return write(fs, old, file); });
     if (!status.ok()) {
         session.TakeBack();
         return status;

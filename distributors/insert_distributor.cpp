@@ -14,67 +14,63 @@
 namespace tav {
 namespace {
 
-// The kept file as the insertion finds it.
-struct FoundKept {
-    bool exists = false;
-    FileInfo info;
-    std::string bytes; // read only when the file is to be restarted
+// One of the two files as the insertion finds it: where it is, and the file
+// open for writing (which a read-only file refuses) unless it is missing.
+struct Found {
+    explicit Found(FileSystem& files) : place(files), file(files) {}
+
+    Place place;
+    OpenFile file;
+    EntryInfo info; // Missing when there is no file
 };
 
-IoStatus ReadKept(FileSystem& files, const std::string& target, FoundKept& kept) {
-    OpenFile file(files);
-    IoStatus status = file.Open(target, OpenMode::Update);
-    if (status.error == ENOENT) return {};
+IoStatus Find(FolderSession& session, std::string_view name, Found& found) {
+    IoStatus status = session.Locate(name, found.place);
     if (!status.ok()) return status;
-    kept.exists = true;
-    status = files.Info(file.Id(), kept.info);
-    if (status.ok() && kept.info.size > KeptFileLimit)
-        status = ReadFrom(files, file.Id(), kept.bytes);
+    status = found.file.Open(found.place.folder.Id(), found.place.name, OpenMode::Update);
+    if (status.error == ENOENT) return {};
+    if (status.ok()) status = session.Files().Info(found.file.Id(), found.info);
     return status;
-}
-
-UndoStep KeptUndo(const FoundKept& kept) {
-    if (!kept.exists) return {UndoStep::Kind::Remove, std::string(KeptFileName), 0, {}};
-    if (kept.info.size > KeptFileLimit)
-        return {UndoStep::Kind::Restore, std::string(KeptFileName), 0, kept.bytes};
-    return {UndoStep::Kind::CutBack, std::string(KeptFileName), kept.info.size, {}};
 }
 
 IoStatus Insert(std::string_view nameText, std::string_view addrText, std::string_view payText,
                 FolderSession& session) {
     FileSystem& files = session.Files();
-    std::string listTarget, keptTarget;
-    IoStatus status = session.Target(ListFileName, listTarget);
-    if (!status.ok()) return status;
-    FoundFile oldList;
-    status = ReadFound(files, listTarget, OpenMode::Update, oldList);
-    if (!status.ok()) return status;
-    status = session.Target(KeptFileName, keptTarget);
-    if (!status.ok()) return status;
-    FoundKept kept;
-    status = ReadKept(files, keptTarget, kept);
+    Found list(files), kept(files);
+    IoStatus status = Find(session, ListFileName, list);
+    std::string oldRecords;
+    if (status.ok() && list.file.IsOpen())
+        status = ReadFrom(files, list.file.Id(), oldRecords, ListFileLength);
+    if (status.ok()) status = Find(session, KeptFileName, kept);
     if (!status.ok()) return status;
 
-    DistList list = ListFromBytes(oldList.bytes);
-    const std::string group = KeptGroup(list.front());
-    std::rotate(list.begin(), list.begin() + 1, list.end());
-    list.back() = MakeRecord(nameText, addrText, payText);
-    const std::string newList = ListFileBytes(list, oldList.bytes);
-    const unsigned listPermissions = oldList.permissions;
+    DistList records = ListFromBytes(oldRecords);
+    const std::string group = KeptGroup(records.front());
+    std::rotate(records.begin(), records.begin() + 1, records.end());
+    records.back() = MakeRecord(nameText, addrText, payText);
 
-    status = session.Record({UndoOf(ListFileName, oldList), KeptUndo(kept)});
+    const bool appended = kept.info.kind != EntryKind::Missing && kept.info.size <= KeptFileLimit;
+    UndoStep listStep, keptStep;
+    status = session.StepFor(ListFileName, list.place, list.info, false, listStep);
+    if (status.ok())
+        status = session.StepFor(KeptFileName, kept.place, kept.info, appended, keptStep);
+    if (status.ok()) status = session.Record({listStep, keptStep});
     if (!status.ok()) return status;
     // The leaving #1 is logged before the list changes.
-    if (kept.exists && kept.info.size > KeptFileLimit) {
-        status = ReplaceFile(files, keptTarget, session.TempPathFor(keptTarget),
-                             KeptMarkerLine() + group, kept.info.permissions);
+    if (appended) {
+        status = AppendKeptGroup(files, kept.file.Id(), kept.info.size, group);
     } else {
-        status = AppendKeptGroup(files, keptTarget, kept.exists ? kept.info.size : 0, kept.exists,
-                                 group);
+        // Missing, or restarted beyond the limit.
+        const std::string bytes =
+            kept.info.kind == EntryKind::Missing ? group : KeptMarkerLine() + group;
+        status = ReplaceAt(files, kept.place, session.Token(), kept.info,
+                           [&bytes](FileSystem& fs, FileId file) { return fs.Write(file, bytes); });
     }
     if (status.ok())
-        status = ReplaceFile(files, listTarget, session.TempPathFor(listTarget), newList,
-                             listPermissions);
+        status = ReplaceAt(files, list.place, session.Token(), list.info,
+                           [&](FileSystem& fs, FileId file) {
+                               return WriteListFile(fs, records, list.file, file);
+                           });
     if (!status.ok()) {
         session.TakeBack();
         return status;
@@ -84,8 +80,8 @@ IoStatus Insert(std::string_view nameText, std::string_view addrText, std::strin
 
 } // namespace
 
-InsertOutcome InsertDistributor(std::string_view nameText, std::string_view addrText,
-                                std::string_view payText, const DistFolder& where) {
+Outcome InsertDistributor(std::string_view nameText, std::string_view addrText,
+                          std::string_view payText, const DistFolder& where) {
     FolderSession session(where);
     IoStatus status = session.BeginWriting();
     if (status.ok()) status = Insert(nameText, addrText, payText, session);

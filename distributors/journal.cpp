@@ -10,11 +10,15 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <optional>
 
 namespace tav {
 namespace {
 
-constexpr std::string_view kFirstLine = "TAVCALC JOURNAL 1\n";
+constexpr std::string_view kFirstLine = "TAVCALC JOURNAL 2\n";
+// What the journals of earlier versions begin with: they held the files' old
+// bytes and no identities.
+constexpr std::string_view kOldFirstLine = "TAVCALC JOURNAL 1\n";
 constexpr std::size_t kTokenLength = 12;
 
 std::uint64_t Checksum(std::string_view bytes) {
@@ -45,7 +49,7 @@ bool IsToken(std::string_view token) {
 // Reads the bytes before the next line feed, and the line feed.
 class Reader {
 public:
-    explicit Reader(std::string_view bytes) : rest_(bytes) {}
+    explicit Reader(std::string_view bytes) : whole_(bytes), rest_(bytes) {}
 
     bool Line(std::string_view& line) {
         const std::size_t end = rest_.find('\n');
@@ -61,50 +65,63 @@ public:
         rest_.remove_prefix(count + 1);
         return true;
     }
-    std::size_t Offset(std::string_view whole) const { return whole.size() - rest_.size(); }
+    // What has been read so far.
+    std::string_view Before() const { return whole_.substr(0, whole_.size() - rest_.size()); }
     bool AtEnd() const { return rest_.empty(); }
 
 private:
+    std::string_view whole_;
     std::string_view rest_;
 };
 
 bool Number(std::string_view text, std::uint64_t& value) {
-    if (text.empty() || text.size() > 19) return false;
+    if (text.empty() || text.size() > 20) return false;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     return ec == std::errc() && end == text.data() + text.size();
 }
 
-// "word rest" into its two parts.
-bool Split(std::string_view line, std::string_view& word, std::string_view& rest) {
-    const std::size_t blank = line.find(' ');
-    if (blank == std::string_view::npos) return false;
-    word = line.substr(0, blank);
-    rest = line.substr(blank + 1);
-    return true;
+// The blank-separated words of a line.
+std::vector<std::string_view> Words(std::string_view line) {
+    std::vector<std::string_view> words;
+    for (std::size_t start = 0;;) {
+        const std::size_t blank = line.find(' ', start);
+        words.push_back(line.substr(start, blank - start));
+        if (blank == std::string_view::npos) return words;
+        start = blank + 1;
+    }
 }
 
+std::string_view KindWord(UndoStep::Kind kind) {
+    switch (kind) {
+    case UndoStep::Kind::Create: return "create";
+    case UndoStep::Kind::Replace: return "replace";
+    case UndoStep::Kind::CutBack: return "cut";
+    }
+    return {};
+}
+
+// "create NAME DEVICE INODE VIALENGTH", "replace" the same, "cut NAME LENGTH
+// DEVICE INODE VIALENGTH"; then the link's text and a line feed.
 std::optional<UndoStep> StepFrom(std::string_view line, Reader& reader) {
-    std::string_view word, rest, name, count;
-    if (!Split(line, word, rest)) return std::nullopt;
+    const std::vector<std::string_view> words = Words(line);
     UndoStep step;
-    if (word == "remove") {
-        step.kind = UndoStep::Kind::Remove;
-        name = rest;
+    std::size_t at = 2;
+    if (words[0] == "create" || words[0] == "replace") {
+        step.kind = words[0] == "create" ? UndoStep::Kind::Create : UndoStep::Kind::Replace;
+        if (words.size() != 5) return std::nullopt;
+    } else if (words[0] == "cut") {
+        step.kind = UndoStep::Kind::CutBack;
+        if (words.size() != 6 || !Number(words[2], step.length)) return std::nullopt;
+        at = 3;
     } else {
-        if (!Split(rest, name, count) || !Number(count, step.length)) return std::nullopt;
-        if (word == "cut")
-            step.kind = UndoStep::Kind::CutBack;
-        else if (word == "restore")
-            step.kind = UndoStep::Kind::Restore;
-        else
-            return std::nullopt;
+        return std::nullopt;
     }
-    if (!IsFileName(name)) return std::nullopt;
-    step.name = name;
-    if (step.kind == UndoStep::Kind::Restore) {
-        if (!reader.Bytes(step.length, step.bytes)) return std::nullopt;
-        step.length = 0;
-    }
+    std::uint64_t viaLength = 0;
+    if (!IsFileName(words[1]) || !Number(words[at], step.device) ||
+        !Number(words[at + 1], step.inode) || !Number(words[at + 2], viaLength) ||
+        !reader.Bytes(viaLength, step.via))
+        return std::nullopt;
+    step.name = words[1];
     return step;
 }
 
@@ -114,43 +131,50 @@ std::string JournalBytes(const Journal& journal) {
     std::string bytes(kFirstLine);
     bytes += "token " + journal.token + "\n";
     for (const UndoStep& step : journal.steps) {
-        switch (step.kind) {
-        case UndoStep::Kind::Remove: bytes += "remove " + step.name + "\n"; break;
-        case UndoStep::Kind::CutBack:
-            bytes += "cut " + step.name + " " + std::to_string(step.length) + "\n";
-            break;
-        case UndoStep::Kind::Restore:
-            bytes += "restore " + step.name + " " + std::to_string(step.bytes.size()) + "\n";
-            bytes += step.bytes;
-            bytes += "\n";
-            break;
-        }
+        bytes += std::string(KindWord(step.kind)) + " " + step.name + " ";
+        if (step.kind == UndoStep::Kind::CutBack) bytes += std::to_string(step.length) + " ";
+        bytes += std::to_string(step.device) + " " + std::to_string(step.inode) + " " +
+                 std::to_string(step.via.size()) + "\n" + step.via + "\n";
     }
     bytes += "end " + Hex(Checksum(bytes)) + "\n";
     return bytes;
 }
 
-std::optional<Journal> JournalFromBytes(std::string_view bytes) {
-    if (!bytes.starts_with(kFirstLine)) return std::nullopt;
-    Reader reader(bytes.substr(kFirstLine.size()));
+std::string DoneLine(std::string_view journalBytes) {
+    return "done " + Hex(Checksum(journalBytes)) + "\n";
+}
+
+FoundJournal JournalFromBytes(std::string_view bytes) {
+    FoundJournal found;
+    if (bytes.starts_with(kOldFirstLine)) {
+        found.state = FoundJournal::State::Old;
+        return found;
+    }
+    if (!bytes.starts_with(kFirstLine)) return found;
+    Reader reader(bytes);
+    std::string_view line;
+    reader.Line(line);
+    if (!reader.Line(line) || !line.starts_with("token ") || !IsToken(line.substr(6))) return found;
     Journal journal;
-    std::string_view line, word, rest;
-    if (!reader.Line(line) || !Split(line, word, rest) || word != "token" || !IsToken(rest))
-        return std::nullopt;
-    journal.token = rest;
+    journal.token = line.substr(6);
     for (;;) {
-        const std::size_t lineStart =
-            kFirstLine.size() + reader.Offset(bytes.substr(kFirstLine.size()));
-        if (!reader.Line(line)) return std::nullopt;
+        const std::string_view before = reader.Before();
+        if (!reader.Line(line)) return found;
         if (line.starts_with("end ")) {
-            if (line.substr(4) != Hex(Checksum(bytes.substr(0, lineStart))) || !reader.AtEnd())
-                return std::nullopt;
-            return journal;
+            if (line.substr(4) != Hex(Checksum(before))) return found;
+            break;
         }
         std::optional<UndoStep> step = StepFrom(line, reader);
-        if (!step) return std::nullopt;
+        if (!step) return found;
         journal.steps.push_back(std::move(*step));
     }
+    found.journal = std::move(journal);
+    const std::string_view whole = reader.Before();
+    // A done line cut short was being written when the program stopped:
+    // the change still counts as unfinished.
+    found.state = bytes.substr(whole.size()) == DoneLine(whole) ? FoundJournal::State::Done
+                                                                : FoundJournal::State::Open;
+    return found;
 }
 
 } // namespace tav

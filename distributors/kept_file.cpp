@@ -5,8 +5,6 @@
 
 #include "distributors/folder_session.h"
 
-#include <limits>
-
 namespace tav {
 namespace {
 
@@ -31,48 +29,38 @@ std::string KeptMarkerLine() {
     return StoredLine(KeptFileMarker, {});
 }
 
+std::vector<std::string> KeptLinesFromBytes(std::string_view bytes, bool whole) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = bytes.find(kLineEnd, start)) != std::string_view::npos;
+         start = end + kLineEnd.size())
+        lines.push_back(ScrambleText(bytes.substr(start, end - start)));
+    if (whole && start < bytes.size()) lines.push_back(ScrambleText(bytes.substr(start)));
+    return lines;
+}
+
 KeptLines ReadKeptLines(const DistFolder& where) {
     KeptLines result;
-    FileSystem& files = *where.files;
-    FolderSession session(where);
-    session.BeginReading();
-    OpenFile file(files);
-    IoStatus status = file.Open(where.PathOf(KeptFileName), OpenMode::Read);
-    if (!status.ok()) {
-        result.reason = status.Reason();
-        return result;
-    }
     std::string bytes;
-    status =
-        ReadFrom(files, file.Id(), bytes, std::numeric_limits<std::size_t>::max(), kKeptReadChunk);
+    const IoStatus status = ReadUnderLock(where, KeptFileName, [&](FileSystem& files, FileId file) {
+        return ReadFrom(files, file, bytes, KeptShowLimit + 1, kKeptReadChunk);
+    });
+    result.cut = bytes.size() > KeptShowLimit;
+    if (result.cut) bytes.resize(KeptShowLimit);
     // After a failed read the lines ended before it still count.
-    const std::string_view read = bytes;
-    std::size_t start = 0;
-    for (std::size_t end; (end = read.find(kLineEnd, start)) != std::string_view::npos;
-         start = end + kLineEnd.size())
-        result.lines.push_back(ScrambleText(read.substr(start, end - start)));
-    if (!status.ok()) {
-        result.reason = status.Reason();
-        return result;
-    }
-    if (start < read.size()) result.lines.push_back(ScrambleText(read.substr(start)));
-    result.done = true;
+    result.lines = KeptLinesFromBytes(bytes, status.ok() && !result.cut);
+    result.done = status.ok();
+    result.reason = status.Reason();
     return result;
 }
 
-IoStatus AppendKeptGroup(FileSystem& files, const std::string& target, std::uint64_t oldLength,
-                         bool exists, std::string_view group) {
-    OpenFile file(files);
-    IoStatus status = file.Open(target, OpenMode::OpenOrCreate);
-    if (!status.ok()) return status;
+IoStatus AppendKeptGroup(FileSystem& files, FileId kept, std::uint64_t oldLength,
+                         std::string_view group) {
     // Written at the old length rather than appended, so that doing it again
     // gives the same bytes.
-    status = files.WriteAt(file.Id(), oldLength, group);
-    if (status.ok()) status = files.Truncate(file.Id(), oldLength + group.size());
-    if (status.ok()) status = files.Flush(file.Id());
-    const IoStatus closed = file.Close();
-    if (status.ok()) status = closed;
-    if (status.ok() && !exists) status = files.SyncFolder(FolderOf(target));
+    IoStatus status = files.WriteAt(kept, oldLength, group);
+    if (status.ok()) status = files.Truncate(kept, oldLength + group.size());
+    if (status.ok()) status = files.Flush(kept);
     return status;
 }
 

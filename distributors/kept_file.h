@@ -11,6 +11,7 @@
 #include "distributors/dist_outcome.h"
 #include "distributors/dist_record.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -31,20 +32,32 @@ std::string KeptGroup(const DistRecord& leaving);
 // The stored marker line that begins a restarted file (16 bytes with its CR LF).
 std::string KeptMarkerLine();
 
+// The most of the kept file that is shown or printed: far more than any kept
+// file the program writes (about 400 lines), so that only a damaged or
+// foreign file is cut, and the window answers at once whatever its size.
+inline constexpr std::size_t KeptShowLimit = std::size_t{1024} * 1024;
+
 struct KeptLines : Outcome {
     // Unscrambled, without their CR LF; on failure the whole lines read so far.
     std::vector<std::string> lines;
+    // The file goes on beyond KeptShowLimit bytes: lines holds only the whole
+    // lines within them.
+    bool cut = false;
 };
 
-// The kept file's lines in clear, for showing and printing. A line ends at a
-// CR LF; a last line without one counts too. A missing file fails; so does
-// anything but a regular file (links are followed).
+// The kept file's lines in clear, for showing and printing: at most its first
+// KeptShowLimit bytes are read. A line ends at a CR LF; a last line without
+// one counts too. A missing file fails; so does anything but a regular file,
+// and another user's link (the user's own links are followed).
 KeptLines ReadKeptLines(const DistFolder& where = {});
 
-// Adds group to the kept file at its old length (0 for a missing file,
-// which is then created), cutting off whatever a change interrupted there
-// had left beyond it, and flushes it to the disk.
-IoStatus AppendKeptGroup(FileSystem& files, const std::string& target, std::uint64_t oldLength,
-                         bool exists, std::string_view group);
+// The lines in clear of the bytes of a kept file; with `whole`, a last line
+// without its CR LF counts, otherwise it is left out (it goes on beyond).
+std::vector<std::string> KeptLinesFromBytes(std::string_view bytes, bool whole);
+
+// Adds group to the open kept file at its old length, cutting off whatever a
+// change interrupted there had left beyond it, and flushes it to the disk.
+IoStatus AppendKeptGroup(FileSystem& files, FileId kept, std::uint64_t oldLength,
+                         std::string_view group);
 
 } // namespace tav

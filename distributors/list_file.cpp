@@ -6,6 +6,8 @@
 #include "distributors/dist_file_steps.h"
 #include "distributors/folder_session.h"
 
+#include <cerrno>
+
 namespace tav {
 
 DistList ListFromBytes(std::string_view bytes) {
@@ -19,21 +21,26 @@ DistList ListFromBytes(std::string_view bytes) {
     return list;
 }
 
-std::string ListFileBytes(const DistList& list, std::string_view oldBytes) {
+std::string ListFileBytes(const DistList& list) {
     std::string bytes;
     bytes.reserve(ListFileLength);
     for (const DistRecord& record : list)
         bytes += RecordBytes(record);
-    if (oldBytes.size() > ListFileLength) bytes.append(oldBytes.substr(ListFileLength));
     return bytes;
 }
 
+IoStatus WriteListFile(FileSystem& files, const DistList& list, const OpenFile& old, FileId file) {
+    IoStatus status = files.Write(file, ListFileBytes(list));
+    if (status.ok() && old.IsOpen()) status = CopyRest(files, old.Id(), file);
+    return status;
+}
+
 LoadResult ReadDistributorList(const DistFolder& where) {
-    FolderSession session(where);
-    session.BeginReading();
     std::string bytes;
-    const IoStatus read = ReadWholeFile(*where.files, where.PathOf(ListFileName), OpenMode::Read,
-                                        bytes, ListFileLength);
+    IoStatus read = ReadUnderLock(where, ListFileName, [&](FileSystem& files, FileId file) {
+        return ReadFrom(files, file, bytes, ListFileLength);
+    });
+    if (read.error == ENOENT) read = {}; // no list yet: the placeholders
     LoadResult result{Outcome::Of(read), {}};
     if (!result) return result;
     const DistList list = ListFromBytes(bytes);
@@ -46,11 +53,16 @@ LoadResult ReadDistributorList(const DistFolder& where) {
 
 Outcome ResetList(const DistFolder& where) {
     return Outcome::Of(ReplaceOne(
-        ListFileName, OpenMode::Update,
-        [](const FoundFile& old) {
+        ListFileName,
+        [](FileSystem& files, const OpenFile& old, FileId file) {
             DistList list;
             list.fill(PlaceholderRecord());
-            return ListFileBytes(list, old.bytes);
+            if (old.IsOpen()) {
+                std::string records; // passed over: only what lies beyond them stays
+                const IoStatus status = ReadFrom(files, old.Id(), records, ListFileLength);
+                if (!status.ok()) return status;
+            }
+            return WriteListFile(files, list, old, file);
         },
         where));
 }

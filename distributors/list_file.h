@@ -5,6 +5,7 @@
 // (n - 1) * RecordLength, no header.
 #pragma once
 
+#include "distributors/dist_file_steps.h"
 #include "distributors/dist_file_system.h"
 #include "distributors/dist_outcome.h"
 #include "distributors/dist_record.h"
@@ -36,12 +37,14 @@ struct LoadResult : Outcome {
 // The ten positions for the list window. A missing file, or a position whose
 // record is missing or incomplete because the file is short, reads as the
 // placeholder record. A file that exists but cannot be read fails, as does
-// anything but a regular file (links are followed). Reading creates or
-// changes a file only to take back a change left unfinished.
+// anything but a regular file, and another user's link (the user's own links
+// are followed). Only the first ListFileLength bytes are read. Reading
+// creates or changes a file only to take back a change left unfinished.
 LoadResult ReadDistributorList(const DistFolder& where = {});
 
 // Makes all ten positions the placeholder record, replacing the list file in
-// one step (created if missing). Bytes beyond the tenth record are kept.
+// one step (created if missing). Bytes beyond the tenth record are kept,
+// copied without holding them all in memory.
 // Fails, leaving the file as it was, when it cannot be read or written.
 Outcome ResetList(const DistFolder& where = {});
 
@@ -49,7 +52,11 @@ Outcome ResetList(const DistFolder& where = {});
 // records are placeholders.
 DistList ListFromBytes(std::string_view bytes);
 
-// The bytes of the ten records, followed by what the old file held beyond them.
-std::string ListFileBytes(const DistList& list, std::string_view oldBytes);
+// The bytes of the ten records.
+std::string ListFileBytes(const DistList& list);
+
+// Writes a new list file: the ten records, then what the old file (when
+// open) holds from its current place on, copied a chunk at a time.
+IoStatus WriteListFile(FileSystem& files, const DistList& list, const OpenFile& old, FileId file);
 
 } // namespace tav

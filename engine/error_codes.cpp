@@ -65,11 +65,11 @@ bool InTable(int code) {
 } // namespace
 
 std::string_view ErrorMessage(int code) {
-    return InTable(code) ? kErrors[code].message : "";
+    return InTable(code) ? kErrors[static_cast<std::size_t>(code)].message : "";
 }
 
 bool IsInputError(int code) {
-    return InTable(code) && kErrors[code].input;
+    return InTable(code) && kErrors[static_cast<std::size_t>(code)].input;
 }
 
 } // namespace tav

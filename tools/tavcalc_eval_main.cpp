@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "tools/eval_cli.h"
+#include "tools/terminal_face.h"
 
 #include <iostream>
 
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
-    return tav::RunEvalCli(argc, argv, std::cin, std::cout, std::cerr);
+    const tav::InteractiveFace prompt{tav::InputAndOutputAreATerminal(), tav::RunTerminalFace};
+    return tav::RunEvalCli(argc, argv, std::cin, std::cout, std::cerr, prompt);
 }

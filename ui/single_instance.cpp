@@ -114,7 +114,8 @@ InstanceCheck SingleInstanceGuard::CheckInFolder(const QString& folder) {
     fd_ = fd;
     // The process number is only for people looking at the file.
     const QByteArray pid = QByteArray::number(static_cast<qlonglong>(::getpid())) + '\n';
-    if (::ftruncate(fd_, 0) == 0 && ::write(fd_, pid.constData(), pid.size()) < 0) {
+    if (::ftruncate(fd_, 0) == 0 &&
+        ::write(fd_, pid.constData(), static_cast<std::size_t>(pid.size())) < 0) {
         // Not needed for the lock itself.
     }
     return InstanceCheck::First;

@@ -4,9 +4,13 @@
 
 """Draws the program's icon: a pocket calculator showing 3.14, in the 16
 colours of the classic palette. One shape list on a 32 x 32 grid gives the
-scalable tavcalc.svg and, through ImageMagick, the PNGs (the 32 x 32 one pixel
-for pixel). Run it here after changing a shape; the outputs are kept in git."""
+scalable org.tavcalc.TavCalc.svg and, through ImageMagick, the PNGs (the
+32 x 32 one pixel for pixel), named after the application's id, under which
+the icon is installed and looked up. Run it here after changing a shape; the
+outputs are kept in git."""
 import subprocess
+
+APP_ID = "org.tavcalc.TavCalc"
 
 BLACK, NAVY, TEAL, MAROON = "#000000", "#000080", "#008080", "#800000"
 GREY, SILVER, WHITE, RED = "#808080", "#C0C0C0", "#FFFFFF", "#FF0000"
@@ -71,11 +75,11 @@ def png(size):
                  f"{round(x1 * k) - 1},{round(y1 * k) - 1}"]
     subprocess.run(["convert", "-size", f"{size}x{size}", "xc:none", "+antialias", *draw,
                     "-define", "png:exclude-chunks=date,time", "-strip",
-                    f"tavcalc-{size}.png"], check=True)
+                    f"{APP_ID}-{size}.png"], check=True)
 
 
 if __name__ == "__main__":
-    with open("tavcalc.svg", "w", encoding="ascii") as f:
+    with open(f"{APP_ID}.svg", "w", encoding="ascii") as f:
         f.write(svg())
     for size in (16, 22, 24, 32, 48, 64, 128, 256):
         png(size)

@@ -26,8 +26,9 @@ namespace tav::scheme {
 namespace {
 
 // Prints the kept file's lines; the reason of a failure, or a null text.
-QString PrintKeptFile() {
+QString PrintKeptFile(bool& cut) {
     const KeptLines kept = ReadKeptLines(Services().folder);
+    cut = kept.cut;
     if (!kept.done && kept.lines.empty()) return QString::fromStdString(kept.reason);
     ui::LinePrinter printer;
     if (!printer.Begin()) return printer.ErrorText();
@@ -96,26 +97,38 @@ void AutherControl::WriteNobody() {
 }
 
 void AutherControl::ShowKept() {
-    const KeptLines kept = ReadKeptLines(Services().folder);
-    // Whatever was read before a failure stays in the list.
-    for (const std::string& line : kept.lines) {
-        const QString text = FromStoredText(line);
-        auto* item = new QListWidgetItem(OneLineItem(text), keptDist_);
-        item->setData(Qt::UserRole, text);
+    KeptLines kept;
+    {
+        // Another copy of the program may keep the files a while, and a
+        // large file takes a moment.
+        ui::BusyCursor busy;
+        kept = ReadKeptLines(Services().folder);
+        // Whatever was read before a failure stays in the list.
+        for (const std::string& line : kept.lines) {
+            const QString text = FromStoredText(line);
+            auto* item = new QListWidgetItem(OneLineItem(text), keptDist_);
+            item->setData(Qt::UserRole, text);
+        }
     }
-    if (!kept.done) ui::ShowMessage(this, QString::fromLatin1(kShowKeptFailedText));
+    if (!kept.done)
+        ui::ShowMessage(this, QString::fromLatin1(kShowKeptFailedText));
+    else if (kept.cut)
+        ui::ShowMessage(this, QString::fromLatin1(kKeptTooLargeToShowText));
 }
 
 void AutherControl::PrintKept() {
     QString failure;
+    bool cut = false;
     {
         // The print system may take up to its time limit to answer.
         ui::BusyCursor busy;
-        failure = PrintKeptFile();
+        failure = PrintKeptFile(cut);
     }
     if (!failure.isNull())
         ui::ShowMessage(this,
                         QString::fromLatin1(kPrintKeptFailedText) + failure + QStringLiteral(")"));
+    else if (cut)
+        ui::ShowMessage(this, QString::fromLatin1(kKeptTooLargeToPrintText));
 }
 
 } // namespace tav::scheme

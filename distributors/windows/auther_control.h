@@ -19,6 +19,13 @@ inline constexpr const char* kShowKeptFailedText =
     "Error in showing the kept distributers list file !";
 inline constexpr const char* kPrintKeptFailedText =
     "Error in printing the kept distributers list file ! (";
+// Shown after the lines when the kept file is larger than the program reads
+// (only a damaged or foreign file is: KeptShowLimit).
+inline constexpr const char* kKeptTooLargeToShowText =
+    "The kept distributers list file is too large to show whole: only its first lines are shown.";
+inline constexpr const char* kKeptTooLargeToPrintText =
+    "The kept distributers list file is too large to print whole: only its first lines were "
+    "printed.";
 inline constexpr const char* kWriteNobodyFailedText =
     "Error in writing the distributers list file ! (";
 

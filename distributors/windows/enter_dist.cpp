@@ -67,7 +67,7 @@ std::vector<std::string> GroupLines(const std::array<EntryLine*, 8>& lines, int 
 // their CR LF.
 bool InsertAndShow(QWidget* parent, RegMenu& list, const std::string& nameText,
                    const std::string& addrText, const std::string& payText) {
-    const InsertOutcome done = [&] {
+    const Outcome done = [&] {
         ui::BusyCursor busy; // another copy of the program may keep the files a while
         return tav::InsertDistributor(nameText, addrText, payText, Services().folder);
     }();

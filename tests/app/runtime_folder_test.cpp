@@ -95,7 +95,7 @@ const RuntimeCase kRuntimeCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, RuntimeFolder, ::testing::ValuesIn(kRuntimeCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(RuntimeFolder, AnotherUsersFolderIsNotPrivate) {
     Scratch scratch;

@@ -82,7 +82,7 @@ const Placement kPlacements[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, AboutPlacement, ::testing::ValuesIn(kPlacements),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 struct Caption {
     const char* name;
@@ -128,7 +128,7 @@ const Caption kCaptions[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, AboutCaptions, ::testing::ValuesIn(kCaptions),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(AboutWindowLayout, MatchesTheDesign) {
     AboutWindow window;
@@ -193,7 +193,7 @@ const ScrollCase kScrollCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, AboutScrolling, ::testing::ValuesIn(kScrollCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(AboutScrollingText, AtTheEndShowsNothingAndBackAtTheTopShowsTheWarranty) {
     AboutWindow window;

@@ -94,7 +94,7 @@ const StoredText kStoredTexts[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, ClipTexts, ::testing::ValuesIn(kStoredTexts),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
 } // namespace tav

@@ -38,7 +38,7 @@ const HeldFont kHeldFonts[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, DisplayFonts, ::testing::ValuesIn(kHeldFonts),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         [](const auto& row) { return std::string(row.param.label); });
 
 TEST(DisplayFontsHolder, IsAHiddenWindowThatIsNeverShown) {
     QWidget* holder = FontsAvail();

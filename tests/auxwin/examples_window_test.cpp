@@ -103,7 +103,7 @@ TEST_P(ExampleRows, AgreeWithTheEngineInDegreeMode) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ExampleRows, ::testing::ValuesIn(kExamples),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ExamplesWindowLayout, MatchesTheDesign) {
     ExamplesWindow window;

@@ -122,7 +122,7 @@ void CalculatorTest::PlaceCaretWithTheMouse(int offset) {
     QLineEdit* e = Expr();
     e->setCursorPosition(offset);
     const QPoint at = e->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
-    e->setCursorPosition(e->text().size());
+    e->setCursorPosition(static_cast<int>(e->text().size()));
     QTest::mouseClick(e, Qt::LeftButton, Qt::NoModifier, at);
     ASSERT_EQ(Caret(), offset);
 }

@@ -57,8 +57,8 @@ const DisplayCase kDisplay[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Calculator, Display, ::testing::ValuesIn(kDisplay),
-                         [](const ::testing::TestParamInfo<DisplayCase>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<DisplayCase>& row) {
+                             return std::string(row.param.name);
                          });
 
 // The examples window's rows, typed on the keyboard alone, give the
@@ -107,8 +107,8 @@ const Example kExamples[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Calculator, Examples, ::testing::ValuesIn(kExamples),
-                         [](const ::testing::TestParamInfo<Example>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<Example>& row) {
+                             return std::string(row.param.name);
                          });
 
 // After an error in a text longer than expr shows, expr is scrolled so that
@@ -157,8 +157,8 @@ const FaultCase kFaults[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Calculator, FaultInView, ::testing::ValuesIn(kFaults),
-                         [](const ::testing::TestParamInfo<FaultCase>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<FaultCase>& row) {
+                             return std::string(row.param.name);
                          });
 
 class Evaluation : public CalculatorTest {};

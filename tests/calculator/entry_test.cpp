@@ -148,8 +148,8 @@ const TrigCase kTrig[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Calculator, TrigModifiers, ::testing::ValuesIn(kTrig),
-                         [](const ::testing::TestParamInfo<TrigCase>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<TrigCase>& row) {
+                             return std::string(row.param.name);
                          });
 
 TEST_F(TokenEntry, ModifierIsShownWhilePendingAndOnlyOneAtATime) {

@@ -143,7 +143,7 @@ const KeyCase kKeys[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, KeyMapTable, ::testing::ValuesIn(kKeys),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
 } // namespace tav

@@ -174,8 +174,8 @@ TEST_P(KeyboardMap, KeyActsAsTheTableSays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Calculator, KeyboardMap, ::testing::ValuesIn(kKeys),
-                         [](const ::testing::TestParamInfo<KeyRow>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<KeyRow>& row) {
+                             return std::string(row.param.name);
                          });
 
 class KeyPreview : public CalculatorTest {};

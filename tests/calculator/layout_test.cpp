@@ -243,8 +243,8 @@ TEST_P(ControlTable, MatchesTheDesign) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Calculator, ControlTable, ::testing::ValuesIn(kControls),
-                         [](const ::testing::TestParamInfo<ControlRow>& info) {
-                             QString name = QString::fromLatin1(info.param.name);
+                         [](const ::testing::TestParamInfo<ControlRow>& row) {
+                             QString name = QString::fromLatin1(row.param.name);
                              name.replace('(', '_').remove(')');
                              return name.toStdString();
                          });

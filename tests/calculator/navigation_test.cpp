@@ -80,8 +80,8 @@ const WindowCase kWindows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Calculator, Navigation, ::testing::ValuesIn(kWindows),
-                         [](const ::testing::TestParamInfo<WindowCase>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<WindowCase>& row) {
+                             return std::string(row.param.name);
                          });
 
 class Menus : public CalculatorTest {};
@@ -109,9 +109,10 @@ TEST_F(Menus, MenuBarHasTheDesignEntries) {
         EXPECT_EQ(menu->objectName(), expected[i].menu);
         const QList<QAction*> entries = menu->actions();
         ASSERT_EQ(entries.size(), static_cast<qsizetype>(expected[i].entries.size()));
-        for (std::size_t j = 0; j < expected[i].entries.size(); ++j) {
-            EXPECT_EQ(entries[j]->text(), expected[i].entries[j].first);
-            EXPECT_EQ(entries[j]->objectName(), expected[i].entries[j].second);
+        for (qsizetype j = 0; j < entries.size(); ++j) {
+            const auto& [text, name] = expected[i].entries[static_cast<std::size_t>(j)];
+            EXPECT_EQ(entries[j]->text(), text);
+            EXPECT_EQ(entries[j]->objectName(), name);
         }
     }
     EXPECT_TRUE(Window().findChild<QAction*>("JustSeperator")->isSeparator());

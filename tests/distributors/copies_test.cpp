@@ -149,8 +149,8 @@ TEST(TwoCopies, InsertingAtOnceLoseNothingAndLogNothingTwice) {
             continue;
         }
         const int copy = n >= 2001 ? 1 : 0;
-        EXPECT_GT(n, last[copy]) << "out of order";
-        last[copy] = n;
+        EXPECT_GT(n, last[static_cast<std::size_t>(copy)]) << "out of order";
+        last[static_cast<std::size_t>(copy)] = n;
         turns += previousCopy != -1 && previousCopy != copy;
         previousCopy = copy;
     }

@@ -35,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
                         "LargestParts", {2026, 12, 31, 23, 59, 59}, 99, " 2026-12-31-23-59-59-99"},
                     NumberCase{"RandomZero", {2026, 1, 2, 3, 4, 5}, 0, " 2026-1-2-3-4-50"},
                     NumberCase{"Midnight", {2027, 3, 9, 0, 0, 0}, 1, " 2027-3-9000-1"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 CopyNumberSeam FixedSeam(ClockTime time, int random) {
     return {[time] { return time; }, [random] { return random; }};
@@ -67,7 +67,7 @@ TEST(WriteCopyNumber, WritesTheLineInClear) {
     ASSERT_TRUE(outcome.done) << outcome.reason;
     EXPECT_EQ(dir.State("TAVCALC.NMR"), FixtureBytes("copy_number.nmr"));
     EXPECT_EQ(dir.State("TAVCALC.NMR"), " 2026-12-20-3-4-5-37\r\n");
-    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"TAVCALC.LCK", "TAVCALC.NMR"}));
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"TAVCALC.NMR"});
 }
 
 TEST(WriteCopyNumber, ReplacesThePreviousNumber) {
@@ -83,7 +83,7 @@ TEST(WriteCopyNumber, AFolderInTheWayFails) {
     const Outcome outcome = WriteCopyNumber(" 2026-2-3-4-5-6-7", dir.Folder());
     EXPECT_FALSE(outcome.done);
     EXPECT_EQ(outcome.reason, "Is a directory");
-    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"TAVCALC.LCK", "TAVCALC.NMR"}));
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"TAVCALC.NMR"});
 }
 
 TEST(WriteCopyNumber, AReadOnlyFileIsLeftAlone) {
@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ItemCase{"InnerBlanksStay", " 12 3 \r\n", "12 3 "},
                     ItemCase{"LongLine", " " + std::string(1000, '7') + "\r\nx",
                              std::string(1000, '7')}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ReadCopyNumber, AMissingFileFailsWithThePlatformsWords) {
     TempFolder dir;

@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FieldCase{"LongerIsCut", "abcdef", 5, "abcde"},
                     FieldCase{"CutInsideALineEnd", "abcd\r\n", 5, "abcd\r"},
                     FieldCase{"LineEndsKept", "a\r\nb\r\n", 8, "a\r\nb\r\n  "}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(DistRecord, FieldsAreScrambledAtTheirWidths) {
     const rules::Person p = rules::PersonNo(7);

@@ -75,11 +75,12 @@ RunResult RunRow(const MatrixCase& c, const std::vector<Fault>& faults) {
         if (dir.State(kJrn) == Missing) {
             EXPECT_EQ(Snapshot(dir), c.before);
         }
-        EXPECT_TRUE(ReadDistributorList(dir.Folder()).done);
-        EXPECT_EQ(Snapshot(dir), c.before);
     }
-    // No journal or temporary file is left, at the latest after that reading;
-    // the lock file stays.
+    // A clearing up after a done change that failed is finished by the next
+    // reading, as is a taking back that failed.
+    EXPECT_TRUE(ReadDistributorList(dir.Folder()).done);
+    EXPECT_EQ(Snapshot(dir), r.done ? c.after : c.before);
+    // No journal or temporary file is left, at the latest after that reading.
     for (const std::string& name : dir.Names())
         EXPECT_TRUE(IsFileOfTheScheme(name)) << "left behind: " << name;
     return run;
@@ -124,7 +125,7 @@ TEST_P(FaultMatrixTest, EveryFailureLeavesOldOrNewBytes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Operations, FaultMatrixTest, testing::ValuesIn(Cases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // Real faults, without the seam.
 
@@ -158,10 +159,7 @@ TEST_P(RealFaultTest, InsertionLeavesBothFilesAsTheyWere) {
         EXPECT_FALSE(r.done);
         EXPECT_EQ(r.reason, GetParam().reason);
         EXPECT_EQ(Snapshot(dir), arranged);
-        // Nothing new but the lock file, which stays once made.
-        std::vector<std::string> namesAfter = dir.Names();
-        std::erase(namesAfter, kLck);
-        EXPECT_EQ(namesAfter, namesBefore);
+        EXPECT_EQ(dir.Names(), namesBefore); // nothing new
     }
 }
 
@@ -191,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   d.MakeFolder(kKdf);
                               },
                               false, "Is a directory"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(RealFaults, ResetAndCopyNumberInAReadOnlyFolder) {
     if (RunningAsRoot()) GTEST_SKIP() << "root creates files in a read-only folder";

@@ -74,11 +74,12 @@ TEST_P(PlantedAtTheTemporaryNames, FoldersAreNotInTheWay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Operations, PlantedAtTheTemporaryNames, testing::ValuesIn(Cases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
-// The lock file and the journal have fixed names, so a link there stops
-// every operation that writes, before anything is read or written through it.
-TEST(PlantedAtTheOwnNames, ALinkStopsTheWritersAndIsLeftAlone) {
+// The lock file and the journal have fixed names, so anybody can put a link
+// there. It is never followed and stops nothing: the files' lock needs no
+// file, and a writing sets whatever is at the journal's name aside.
+TEST(PlantedAtTheOwnNames, ALinkIsNeverFollowedAndStopsNothing) {
     for (const std::string& name : {kLck, kJrn}) {
         SCOPED_TRACE(name);
         for (const MatrixCase& c : Cases()) {
@@ -87,14 +88,18 @@ TEST(PlantedAtTheOwnNames, ALinkStopsTheWritersAndIsLeftAlone) {
             Lay(dir, c.before);
             elsewhere.Write("target", kPrecious);
             ASSERT_EQ(::symlink(elsewhere.PathOf("target").c_str(), dir.PathOf(name).c_str()), 0);
-            const Result r = c.action(dir.Folder());
-            EXPECT_FALSE(r.done);
-            EXPECT_EQ(r.reason, "Too many levels of symbolic links");
-            EXPECT_EQ(Snapshot(dir), c.before);
-            EXPECT_EQ(elsewhere.State("target"), kPrecious);
-            EXPECT_EQ(LinkTarget(dir, name), elsewhere.PathOf("target"));
-            // Reading goes on: the list is whole.
             EXPECT_TRUE(ReadDistributorList(dir.Folder()).done);
+            const Result r = c.action(dir.Folder());
+            EXPECT_TRUE(r.done) << r.reason;
+            EXPECT_EQ(Snapshot(dir), c.after);
+            EXPECT_EQ(elsewhere.State("target"), kPrecious);
+            // The link stays, at its name or at the name it was set aside under.
+            std::vector<std::string> links;
+            for (const std::string& entry : dir.Names())
+                if (LinkTarget(dir, entry) == elsewhere.PathOf("target")) links.push_back(entry);
+            ASSERT_EQ(links.size(), 1u);
+            EXPECT_TRUE(links[0] == name || (name == kJrn && links[0].ends_with(".aside")))
+                << links[0];
         }
     }
 }
@@ -159,7 +164,7 @@ TEST_P(LinkedFileTest, IsWrittenThroughAndStaysALink) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, LinkedFileTest, testing::ValuesIn(LinkedCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(LinkedFile, ATargetThatCannotBeWrittenIsRefused) {
     if (RunningAsRoot()) GTEST_SKIP() << "root writes a read-only file";
@@ -233,9 +238,9 @@ std::vector<NamedOperation> AllOperations() {
         };
     };
     return {
-        {"InsertDistributor", outcome(Insert11), {kDdf, kKdf, kLck, kJrn}},
-        {"ResetList", outcome(Reset), {kDdf, kLck, kJrn}},
-        {"WriteCopyNumber", outcome(WriteNumber), {kNmr, kLck, kJrn}},
+        {"InsertDistributor", outcome(Insert11), {kDdf, kKdf}},
+        {"ResetList", outcome(Reset), {kDdf}},
+        {"WriteCopyNumber", outcome(WriteNumber), {kNmr}},
         {"ReadDistributorList",
          [](const DistFolder& where) { return Outcome(ReadDistributorList(where)); },
          {kDdf}},
@@ -284,7 +289,7 @@ INSTANTIATE_TEST_SUITE_P(Names, OddFileTest,
                                          OddCase{"ADeviceForTheKeptFile", kKdf, Thing::Device},
                                          OddCase{"ASocketForTheList", kDdf, Thing::Socket},
                                          OddCase{"ASocketForTheCopyNumber", kNmr, Thing::Socket}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
 } // namespace tav

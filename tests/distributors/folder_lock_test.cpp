@@ -9,6 +9,7 @@
 #include "distributors/list_file.h"
 #include "tests/distributors/operation_cases.h"
 #include "tests/distributors/support/child_process.h"
+#include "tests/distributors/support/faulty_file_system.h"
 #include "tests/distributors/support/temp_folder.h"
 
 #include <csignal>
@@ -30,13 +31,11 @@ public:
         int ready[2];
         EXPECT_EQ(::pipe(ready), 0);
         EXPECT_EQ(::pipe(go_), 0);
-        // A reading finds the lock file that an earlier writer made.
-        if (dir.State(kLck) == Missing) dir.Write(kLck, "");
         child_ = StartChild([&] {
             ::close(go_[1]); // or the read below would never see the end
             ::close(ready[0]);
             FolderLock lock(dir.Folder());
-            const bool held = exclusive ? lock.TakeForWriting().ok() : lock.TakeForReading();
+            const bool held = exclusive ? lock.TakeForWriting().ok() : lock.TakeForReading().ok();
             const char answer = held ? 'y' : 'n';
             if (::write(ready[1], &answer, 1) != 1) return 2;
             char byte;
@@ -120,7 +119,7 @@ TEST_P(WriterTest, AKilledHolderLeavesNoLock) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Operations, WriterTest, testing::ValuesIn(Cases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(Readers, ReadTogether) {
     TempFolder dir;
@@ -144,11 +143,39 @@ TEST(Readers, WaitForAWriterThenReadTheListAsItIs) {
     EXPECT_EQ(read.entries[0].name, rules::Fit(PersonNo(1).name, 60));
 }
 
-TEST(Readers, AMissingLockFileIsNotMade) {
+TEST(Readers, MakeNoFile) {
     TempFolder dir;
     dir.Write(kDdf, ListOf(1, 10));
     EXPECT_TRUE(ReadDistributorList(dir.Folder()).done);
     EXPECT_EQ(dir.Names(), std::vector<std::string>{kDdf});
+}
+
+// Where the file system locks no folders (as NFS, which answers ENOLCK or
+// EBADF), the lock is taken on the lock file, and still keeps writers apart.
+TEST(OnAFileSystemThatLocksNoFolders, TheLockFileKeepsTheWritersApart) {
+    for (const int error : {ENOLCK, EBADF}) {
+        SCOPED_TRACE(error);
+        TempFolder dir;
+        dir.Write(kDdf, ListOf(1, 10));
+        FaultyFileSystem files;
+        files.Fail(FileOp::Lock, 1, false, error); // the folder's
+        ASSERT_TRUE(Reset(dir.Folder(files)).done);
+        EXPECT_EQ(dir.Names(), (std::vector<std::string>{kDdf, kLck}));
+        // A writer that holds the lock file's lock keeps the next one out.
+        FaultyFileSystem holding, waiting;
+        holding.Fail(FileOp::Lock, 1, false, error);
+        waiting.Fail(FileOp::Lock, 1, false, error);
+        DistFolder held = dir.Folder(holding);
+        FolderLock lock(held);
+        ASSERT_TRUE(lock.TakeForWriting().ok());
+        const ChildEnd other = RunInChild([&] {
+            DistFolder where = dir.Folder(waiting);
+            where.lockWait = 100ms;
+            return Reset(where).reason == "Another copy of the program is writing the files" ? 0
+                                                                                             : 1;
+        });
+        EXPECT_TRUE(other.Exited(0));
+    }
 }
 
 TEST(InstanceLock, BlocksAnotherGuardAndNoOperation) {

@@ -20,7 +20,7 @@ using rules::Person;
 using rules::PersonNo;
 using rules::Record;
 
-InsertOutcome Insert(const TempFolder& dir, const Person& p) {
+Outcome Insert(const TempFolder& dir, const Person& p) {
     return InsertDistributor(p.name, p.addr, p.pay, dir.Folder());
 }
 
@@ -28,11 +28,11 @@ TEST(InsertDistributor, MovesEverybodyUpAndLogsTheLeavingFirst) {
     TempFolder dir;
     dir.Write("TAVCALC.DDF", ListOf(1, 10));
     dir.Write("TAVCALC.KDF", Group(PersonNo(0)));
-    const InsertOutcome outcome = Insert(dir, PersonNo(11));
+    const Outcome outcome = Insert(dir, PersonNo(11));
     ASSERT_TRUE(outcome.done) << outcome.reason;
     EXPECT_EQ(dir.State("TAVCALC.DDF"), ListOf(2, 11)); // old #2..#10 at #1..#9, new at #10
     EXPECT_EQ(dir.State("TAVCALC.KDF"), Group(PersonNo(0)) + Group(PersonNo(1))); // grown by 235
-    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"TAVCALC.DDF", "TAVCALC.KDF", "TAVCALC.LCK"}));
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"TAVCALC.DDF", "TAVCALC.KDF"}));
 
     const LoadResult shown = ReadDistributorList(dir.Folder());
     ASSERT_TRUE(shown.done);
@@ -78,7 +78,7 @@ TEST_P(KeptLimitTest, RestartsOnlyBeyondTheLimit) {
         EXPECT_EQ(kept, old + Group(PersonNo(1)));
     }
     EXPECT_EQ(dir.State("TAVCALC.DDF"), ListOf(2, 11));
-    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"TAVCALC.DDF", "TAVCALC.KDF", "TAVCALC.LCK"}));
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"TAVCALC.DDF", "TAVCALC.KDF"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, KeptLimitTest,
@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Lengths, KeptLimitTest,
                                          LimitCase{"ExactlyTheLimit", 90000, false},
                                          LimitCase{"OneBeyondTheLimit", 90001, true},
                                          LimitCase{"FarBeyond", 200000, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(InsertDistributor, RestartedFileIsByteExact) {
     TempFolder dir;
@@ -105,11 +105,11 @@ TEST(InsertDistributor, AMissingKeptFileIsCreatedWithOneGroup) {
 
 TEST(InsertDistributor, AMissingListLogsAPlaceholderAndWritesAWholeList) {
     TempFolder dir;
-    const InsertOutcome outcome = Insert(dir, PersonNo(1));
+    const Outcome outcome = Insert(dir, PersonNo(1));
     ASSERT_TRUE(outcome.done) << outcome.reason;
     EXPECT_EQ(dir.State("TAVCALC.DDF"), Nobodies(9) + Record(PersonNo(1)));
     EXPECT_EQ(dir.State("TAVCALC.KDF"), FixtureBytes("nobody_logged.kdf"));
-    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"TAVCALC.DDF", "TAVCALC.KDF", "TAVCALC.LCK"}));
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"TAVCALC.DDF", "TAVCALC.KDF"}));
 }
 
 TEST(InsertDistributor, AShortListFillsTheMissingPositions) {

@@ -92,12 +92,12 @@ TEST(ReadKeptLines, GroupsComeOldestFirstAndALastLineNeedsNoLineEnd) {
 TEST(ReadKeptLines, AFailurePartWayKeepsTheLinesReadSoFar) {
     TempFolder dir;
     std::string bytes;
-    for (int n = 1; n <= 40; ++n)
-        bytes += rules::Group(rules::PersonNo(n)); // 9400 bytes
+    for (int n = 1; n <= 400; ++n)
+        bytes += rules::Group(rules::PersonNo(n)); // 94000 bytes, two reads
     dir.Write("TAVCALC.KDF", bytes);
     const KeptLines all = ReadKeptLines(dir.Folder());
     ASSERT_TRUE(all.done);
-    ASSERT_EQ(all.lines.size(), 160u);
+    ASSERT_EQ(all.lines.size(), 1600u);
 
     FaultyFileSystem faulty;
     faulty.Fail(FileOp::Read, 2);
@@ -107,7 +107,11 @@ TEST(ReadKeptLines, AFailurePartWayKeepsTheLinesReadSoFar) {
     ASSERT_FALSE(part.lines.empty());
     ASSERT_LT(part.lines.size(), all.lines.size());
     EXPECT_TRUE(std::equal(part.lines.begin(), part.lines.end(), all.lines.begin()));
-    EXPECT_EQ(faulty.Calls(FileOp::Close), 1); // closed after the failure too
+    // Closed after the failure too.
+    int closed = 0;
+    for (const FaultyFileSystem::Call& call : faulty.Trace())
+        closed += call.op == FileOp::Close && call.what == "TAVCALC.KDF";
+    EXPECT_EQ(closed, 1);
 }
 
 TEST(ReadKeptLines, AFolderInTheWayFails) {

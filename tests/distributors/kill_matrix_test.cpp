@@ -41,11 +41,13 @@ std::vector<FaultyFileSystem::Call> CleanTrace(const MatrixCase& c) {
     return files.Trace();
 }
 
-// The call (from 1) that removes the journal: once it is made, the change
-// counts as done.
+// The call (from 1) that writes the journal's done line, its second write:
+// once it is made, the change counts as done.
 int CommitCall(const std::vector<FaultyFileSystem::Call>& trace) {
+    int writes = 0;
     for (std::size_t i = 0; i < trace.size(); ++i)
-        if (trace[i].op == FileOp::Remove && trace[i].what == kJrn) return static_cast<int>(i) + 1;
+        if (trace[i].op == FileOp::Write && trace[i].on == kJrn && ++writes == 2)
+            return static_cast<int>(i) + 1;
     return 0;
 }
 
@@ -86,11 +88,12 @@ TEST_P(KillMatrixTest, TheNextReadingFindsTheOldOrTheNewFiles) {
     std::vector<Stop> stops;
     for (int call = 1; call <= static_cast<int>(trace.size()); ++call) {
         stops.push_back({call, false});
-        if (IsWrite(trace[call - 1])) stops.push_back({call, true});
+        if (IsWrite(trace[static_cast<std::size_t>(call - 1)])) stops.push_back({call, true});
     }
     for (const Stop& stop : stops) {
-        SCOPED_TRACE(StopName(stop) + ", " + std::string(FileOpName(trace[stop.call - 1].op)) +
-                     " " + trace[stop.call - 1].what);
+        SCOPED_TRACE(StopName(stop) + ", " +
+                     std::string(FileOpName(trace[static_cast<std::size_t>(stop.call - 1)].op)) +
+                     " " + trace[static_cast<std::size_t>(stop.call - 1)].what);
         TempFolder dir;
         Lay(dir, c.before);
         ASSERT_TRUE(StoppedIn(dir, c.action, stop));
@@ -130,7 +133,7 @@ TEST_P(KillMatrixTest, AKilledTakingBackIsTakenBackAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Operations, KillMatrixTest, testing::ValuesIn(Cases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
 } // namespace tav

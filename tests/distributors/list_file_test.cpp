@@ -15,6 +15,11 @@ namespace {
 
 using rules::Fit;
 
+// The entry at a position of the list, counted from 1.
+const DistEntry& At(const LoadResult& result, int position) {
+    return result.entries[static_cast<std::size_t>(position - 1)];
+}
+
 void ExpectEntry(const DistEntry& entry, const rules::Person& p, int position) {
     EXPECT_EQ(entry.name, Fit(p.name, 60)) << "#" << position;
     EXPECT_EQ(entry.address, Fit(p.addr, 100)) << "#" << position;
@@ -27,7 +32,7 @@ TEST(ReadDistributorList, ReadsTheTenPositionsWithTheirPadding) {
     const LoadResult result = ReadDistributorList(dir.Folder());
     ASSERT_TRUE(result.done) << result.reason;
     for (int n = 1; n <= 10; ++n)
-        ExpectEntry(result.entries[n - 1], rules::PersonNo(n), n);
+        ExpectEntry(At(result, n), rules::PersonNo(n), n);
     // A two-line name keeps its line ends and its padding blanks.
     EXPECT_EQ(result.entries[0].name, "First1\r\nLast1\r\n" + std::string(45, ' '));
 }
@@ -37,7 +42,7 @@ TEST(ReadDistributorList, AMissingFileShowsPlaceholdersAndIsNotCreated) {
     const LoadResult result = ReadDistributorList(dir.Folder());
     ASSERT_TRUE(result.done) << result.reason;
     for (int n = 1; n <= 10; ++n)
-        ExpectEntry(result.entries[n - 1], rules::Nobody(), n);
+        ExpectEntry(At(result, n), rules::Nobody(), n);
     EXPECT_TRUE(dir.Names().empty());
 }
 
@@ -63,8 +68,7 @@ TEST_P(ShortListTest, ShowsPlaceholdersAtMissingPositions) {
     const LoadResult result = ReadDistributorList(dir.Folder());
     ASSERT_TRUE(result.done) << result.reason;
     for (int n = 1; n <= 10; ++n) {
-        ExpectEntry(result.entries[n - 1],
-                    n <= GetParam().whole ? rules::PersonNo(n) : rules::Nobody(), n);
+        ExpectEntry(At(result, n), n <= GetParam().whole ? rules::PersonNo(n) : rules::Nobody(), n);
     }
     EXPECT_EQ(dir.State("TAVCALC.DDF"), bytes); // reading changes nothing
 }
@@ -75,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ShortCase{"OneRecord", 210, 1}, ShortCase{"OneRecordAndAByte", 211, 1},
                     ShortCase{"LastRecordCut", 2099, 9}, ShortCase{"Complete", 2100, 10},
                     ShortCase{"AnEleventhRecord", 2310, 10}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ReadDistributorList, AFolderInTheWayFails) {
     TempFolder dir;
@@ -116,20 +120,19 @@ TEST(ResetList, WritesTheNobodyListByteForByte) {
     // The other two files are not touched, and no temporary file is left.
     EXPECT_EQ(dir.State("TAVCALC.KDF"), rules::Group(rules::PersonNo(0)));
     EXPECT_EQ(dir.State("TAVCALC.NMR"), " 2026-1-2-3-4-5-6\r\n");
-    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"TAVCALC.DDF", "TAVCALC.KDF", "TAVCALC.LCK",
-                                                     "TAVCALC.NMR"}));
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"TAVCALC.DDF", "TAVCALC.KDF", "TAVCALC.NMR"}));
 
     const LoadResult shown = ReadDistributorList(dir.Folder());
     ASSERT_TRUE(shown.done);
     for (int n = 1; n <= 10; ++n)
-        ExpectEntry(shown.entries[n - 1], rules::Nobody(), n);
+        ExpectEntry(At(shown, n), rules::Nobody(), n);
 }
 
 TEST(ResetList, CreatesAMissingFile) {
     TempFolder dir;
     ASSERT_TRUE(ResetList(dir.Folder()).done);
     EXPECT_EQ(dir.State("TAVCALC.DDF"), rules::NobodyList());
-    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"TAVCALC.DDF", "TAVCALC.LCK"}));
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"TAVCALC.DDF"});
 }
 
 TEST(ResetList, CompletesAShortFileAndKeepsBytesBeyondTheTenth) {
@@ -150,7 +153,7 @@ TEST(ResetList, AFolderInTheWayFailsAndStays) {
     EXPECT_FALSE(outcome.done);
     EXPECT_EQ(outcome.reason, "Is a directory");
     EXPECT_EQ(dir.State("TAVCALC.DDF"), TempFolder::AFolder);
-    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"TAVCALC.DDF", "TAVCALC.LCK"}));
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"TAVCALC.DDF"});
 }
 
 TEST(ResetList, AReadOnlyFileIsLeftAlone) {

@@ -78,7 +78,7 @@ inline void PrintTo(const MatrixCase& c, std::ostream* out) {
 
 inline Result Insert11(const DistFolder& where) {
     const rules::Person p = PersonNo(11);
-    const InsertOutcome o = InsertDistributor(p.name, p.addr, p.pay, where);
+    const Outcome o = InsertDistributor(p.name, p.addr, p.pay, where);
     return {o.done, o.reason};
 }
 
@@ -102,14 +102,16 @@ inline std::vector<MatrixCase> Cases() {
     using enum FileOp;
     // Taking the lock, finding the files (no links here), reading the list,
     // the journal, the kept file written at its old length and cut there, the
-    // new list beside the old one with its permissions, and the names flushed.
-    const std::set<FileOp> append = {Lock,  Kind,    Open,     Read,      Info,
-                                     Write, WriteAt, Truncate, Flush,     SetPermissions,
-                                     Close, Rename,  Remove,   SyncFolder};
-    const std::set<FileOp> replace = {Lock,  Kind,  Open,           Read,   Info,   Write,
-                                      Flush, Close, SetPermissions, Rename, Remove, SyncFolder};
-    const std::set<FileOp> create = {Lock,  Kind,   Open,   Write,     Flush,
-                                     Close, Rename, Remove, SyncFolder};
+    // new list beside the old one with its permissions, the old one renamed
+    // to its kept name and removed once the change is done.
+    const std::set<FileOp> append = {OpenFolder, OpenFolderIn,   Lock,  Look,    Open,
+                                     Read,       Info,           Write, WriteAt, Truncate,
+                                     Flush,      SetPermissions, Close, Rename,  Remove};
+    const std::set<FileOp> replace = {OpenFolder, OpenFolderIn,   Lock,   Look,
+                                      Open,       Info,           Write,  Flush,
+                                      Close,      SetPermissions, Rename, Remove};
+    const std::set<FileOp> create = {OpenFolder, OpenFolderIn, Lock,  Look,   Open,  Info,
+                                     Write,      Flush,        Close, Rename, Remove};
     return {
         {"InsertAppends",
          {ListOf(1, 10), Group(PersonNo(0)), kOldNumber},
@@ -125,13 +127,14 @@ inline std::vector<MatrixCase> Cases() {
          {ListOf(1, 10), Missing, Missing},
          {ListOf(2, 11), Group(PersonNo(1)), Missing},
          Insert11,
-         append},
+         {OpenFolder, OpenFolderIn, Lock, Look, Open, Read, Info, Write, Flush, SetPermissions,
+          Close, Rename, Remove}},
         {"InsertWithoutAList",
          {Missing, Group(PersonNo(0)), Missing},
          {Nobodies(9) + Record(PersonNo(11)), Group(PersonNo(0)) + Group(rules::Nobody()), Missing},
          Insert11,
-         {Lock, Kind, Open, Info, Write, WriteAt, Truncate, Flush, Close, Rename, Remove,
-          SyncFolder}},
+         {OpenFolder, OpenFolderIn, Lock, Look, Open, Info, Write, WriteAt, Truncate, Flush, Close,
+          Rename, Remove}},
         {"InsertIntoAShortList",
          {ListOf(1, 2), Group(PersonNo(0)), Missing},
          {Record(PersonNo(2)) + Nobodies(8) + Record(PersonNo(11)),
@@ -161,9 +164,9 @@ inline std::vector<MatrixCase> Cases() {
     };
 }
 
-// The names an operation may leave in the folder: the three files and the lock file.
+// The names an operation may leave in the folder: the three files.
 inline bool IsFileOfTheScheme(const std::string& name) {
-    return name == kDdf || name == kKdf || name == kNmr || name == kLck;
+    return name == kDdf || name == kKdf || name == kNmr;
 }
 
 } // namespace tav::matrix

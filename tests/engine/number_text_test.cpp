@@ -59,7 +59,7 @@ const TextCase kNumberTexts[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, NumberTextTable, ::testing::ValuesIn(kNumberTexts),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(AnswerText, AppendsAPointOnlyWhenThereIsNone) {
     EXPECT_EQ(AnswerText(5), " 5.");
@@ -147,7 +147,7 @@ const ExampleRow kExampleRows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, ExamplesWindowRows, ::testing::ValuesIn(kExampleRows),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 struct PrefixCase {
     const char* name;
@@ -184,7 +184,7 @@ const PrefixCase kPrefixes[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, NumericPrefixTable, ::testing::ValuesIn(kPrefixes),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(NumericPrefix, BeyondTheDoubleRange) {
     EXPECT_EQ(NumericPrefix("1E400"), std::numeric_limits<double>::infinity());

@@ -76,7 +76,7 @@ const MapCase kMapCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, PositionMap, ::testing::ValuesIn(kMapCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
 } // namespace tav

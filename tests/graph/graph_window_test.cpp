@@ -197,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PlaceCase{"Spin_YFrom", "Panel3D1", 2040, 420, 195, 315},
                       PlaceCase{"yRange_to", "Panel3D1", 2520, 420, 1005, 315},
                       PlaceCase{"Spin_YTo", "Panel3D1", 3540, 420, 195, 315}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& row) { return row.param.name; });
 
 TEST_F(GraphWindowTest, WindowCaptionsAndInitialValues) {
     Open([&](GraphWindow& gw) {
@@ -500,7 +500,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      "yRange_from", "-10", " 11", true},
                       WindowSpinCase{"YToDownRefused", "Spin_YTo", SpinButton::Arrow::Down,
                                      "yRange_to", "0.5", "yRange_from", "-1", "0.5", false}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& row) { return row.param.name; });
 
 TEST_F(GraphWindowTest, HeldSpinArrowRepeats) {
     Open([&](GraphWindow& gw) {
@@ -547,7 +547,7 @@ INSTANTIATE_TEST_SUITE_P(Graph, GraphApplyKeyTest,
                          ::testing::Values(KeyCase{"Enter", Qt::Key_Return},
                                            KeyCase{"KeypadEnter", Qt::Key_Enter},
                                            KeyCase{"Esc", Qt::Key_Escape}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& row) { return row.param.name; });
 
 struct LeaveCase {
     const char* name;
@@ -584,7 +584,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LeaveCase{"YToBelowBottom", "yRange_to", "-12", "-9", -15, -9, 30, -1},
                       LeaveCase{"NoNumberCountsAsZero", "yRange_to", "abc", "abc", -15, 0, 30,
                                 -10}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& row) { return row.param.name; });
 
 struct FallbackCase {
     const char* name;
@@ -628,7 +628,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FallbackCase{"BeyondDouble", "-1E400", "+15", "-10", "+10"},
                       FallbackCase{"XTicksBeyond16Bit", "40000", "40010", "-10", "+10"},
                       FallbackCase{"YTicksBeyond16Bit", "-15", "+15", "-40010", "-40000"}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& row) { return row.param.name; });
 
 TEST_F(GraphWindowTest, TicksBeyond16BitWithoutMarksAreKeptAndThenLeftOut) {
     Open([&](GraphWindow& gw) {

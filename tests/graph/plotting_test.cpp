@@ -96,7 +96,7 @@ TEST_F(PlottingTest, SamplesLieAtLeftEdgePlusWholeSteps) {
     const auto points = Points();
     ASSERT_EQ(points.size(), 31u);
     for (int k = 0; k <= 30; ++k)
-        EXPECT_EQ(points[k].from.x(), -15.0 + k) << "sample " << k;
+        EXPECT_EQ(points[static_cast<std::size_t>(k)].from.x(), -15.0 + k) << "sample " << k;
     EXPECT_EQ(SharedEngine().XValue, 15.0); // the last sample position stays
 }
 
@@ -119,14 +119,16 @@ TEST_P(AxesTest, AxesAndOneTickPerWholeUnit) {
     EXPECT_EQ(lines[1].from, QPointF(0, 10));
     EXPECT_EQ(lines[1].to, QPointF(0, -10));
     for (int i = 0; i < c.xTicks; ++i) {
-        const Op& tick = lines[2 + i];
+        const Op& tick = lines[static_cast<std::size_t>(2 + i)];
         EXPECT_EQ(tick.from, QPointF(-15 + i, 0));
-        EXPECT_FLOAT_EQ(tick.to.y(), 0.2f); // a hundredth of the y range, upwards
+        EXPECT_FLOAT_EQ(static_cast<float>(tick.to.y()),
+                        0.2f); // a hundredth of the y range, upwards
     }
     for (int i = 0; i < c.yTicks; ++i) {
-        const Op& tick = lines[2 + c.xTicks + i];
+        const Op& tick = lines[static_cast<std::size_t>(2 + c.xTicks + i)];
         EXPECT_EQ(tick.from, QPointF(0, -10 + i));
-        EXPECT_FLOAT_EQ(tick.to.x(), 30.0f / 175); // 1/175 of the x range, to the right
+        EXPECT_FLOAT_EQ(static_cast<float>(tick.to.x()),
+                        30.0f / 175); // 1/175 of the x range, to the right
     }
     for (const Op& line : lines)
         EXPECT_EQ(line.color.rgb(), kAxisRgb);
@@ -145,7 +147,7 @@ TEST_P(AxesTest, AxesAndOneTickPerWholeUnit) {
 INSTANTIATE_TEST_SUITE_P(Plotting, AxesTest,
                          ::testing::Values(TickCase{"MarksOn", true, 31, 21},
                                            TickCase{"MarksOff", false, 0, 0}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& row) { return row.param.name; });
 
 struct SpanCase {
     const char* name;
@@ -173,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
                                21},
                       SpanCase{"TopPastLimit", -15, 40010, 30, -20, false, 31, 0},
                       SpanCase{"FarAway", 1e30f, 1e30f, 1e25f, -1e25f, false, 0, 0}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& row) { return row.param.name; });
 
 TEST_F(PlottingTest, ReciprocalSkipsOnlyTheSampleAtZero) {
     EXPECT_FALSE(Plot("1/x", 30)); // h = 1: the samples -15, ..., 0, ..., 15
@@ -193,7 +195,7 @@ TEST_F(PlottingTest, RootDrawsOnlyTheRightHalf) {
     ASSERT_EQ(points.size(), 250u); // the samples k = 250..499 lie right of 0
     for (const Op& p : points) {
         EXPECT_GT(p.from.x(), 0.0);
-        EXPECT_FLOAT_EQ(p.from.y(), static_cast<float>(std::sqrt(p.from.x())));
+        EXPECT_FLOAT_EQ(static_cast<float>(p.from.y()), static_cast<float>(std::sqrt(p.from.x())));
     }
     const int middle = PixelOf(0, 0).x();
     for (int y = 0; y < area->PixelHeight(); ++y)
@@ -245,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ValueCase{"AtMaxPlotValueDrawn", "3E38", 3.3e38f, -3.3e38f, true},
                       ValueCase{"AboveMaxPlotValueSkipped", "3.1E38", 3.3e38f, -3.3e38f, false},
                       ValueCase{"ValueErrorEverywhereSkipped", "ln(-1-x*x)", 10, -20, false}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& row) { return row.param.name; });
 
 TEST_F(PlottingTest, TheLoopEndsFarFromZero) {
     // Adding h = 1/499 no longer changes a single-precision x near 1E8.
@@ -280,7 +282,7 @@ INSTANTIATE_TEST_SUITE_P(Plotting, RefreshTest,
                          ::testing::Values(RefreshCase{"AllFiveHundredInside", "x*0", 50},
                                            RefreshCase{"TwoThirdsInside", "x", 33},
                                            RefreshCase{"ThreeInside", "x*100", 0}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& row) { return row.param.name; });
 
 TEST_F(PlottingTest, OneFaultBoxPerPlot) {
     std::vector<std::string> boxes;

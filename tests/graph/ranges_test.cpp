@@ -63,7 +63,7 @@ const SpinCase kSpinCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Ranges, SpinTest, ::testing::ValuesIn(kSpinCases),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& row) { return row.param.name; });
 
 struct CheckCase {
     const char* name;
@@ -97,7 +97,7 @@ const CheckCase kCheckCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Ranges, BoxCheckTest, ::testing::ValuesIn(kCheckCases),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& row) { return row.param.name; });
 
 TEST(ScaleOf, DefaultRangesGiveTheInitialSystem) {
     const auto scale = ScaleOf(DefaultRanges());
@@ -141,7 +141,7 @@ const UnusableCase kUnusable[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Ranges, UnusableScaleTest, ::testing::ValuesIn(kUnusable),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& row) { return row.param.name; });
 
 TEST(ScaleOf, LargestSingleRangeIsUsable) {
     EXPECT_TRUE(ScaleOf(X("-1.5E38", "1.5E38")));
@@ -169,7 +169,7 @@ const StepCase kSteps[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Plotting, StepCountTest, ::testing::ValuesIn(kSteps),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& row) { return row.param.name; });
 
 } // namespace
 } // namespace tav

@@ -69,7 +69,7 @@ const RowCase kRowCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, KeyGuideRows, ::testing::ValuesIn(kRowCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(KeyGuide, ListsNoKeyThatDoesNothing) {
     const std::vector<KeyGuideTable> tables = KeyGuide();

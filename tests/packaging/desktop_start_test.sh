@@ -6,11 +6,13 @@
 # xvfb-run): from a shell it runs in the shell's folder and makes no data
 # folder; through its desktop entry it runs in the user's data folder, which
 # the launcher has made and given the shipped list, and its window has the
-# class that the desktop entry names.
+# class that the desktop entry names and carries the icon that it names, as
+# the icon theme lookup finds it.
 #
-#   desktop_start_test.sh STAGE    (or the installation of $TAVCALC_PROGRAM)
+#   desktop_start_test.sh STAGE ICON_LOOKUP   (or the installation of $TAVCALC_PROGRAM)
 set -eu
 . "$(dirname "$0")/installation_under_test.sh"
+icon_lookup=$2
 program="$prefix/bin/tavcalc"
 desktop="$prefix/share/applications/org.tavcalc.TavCalc.desktop"
 work=$(mktemp -d)
@@ -65,5 +67,10 @@ cmp -s "$prefix/share/tavcalc/TAVCALC.DDF" "$data/TAVCALC.DDF" ||
 class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
 xprop -id "$window" WM_CLASS | grep -qF ", \"$class\"" ||
     fail "the window's class is not the desktop entry's StartupWMClass '$class': $(xprop -id "$window" WM_CLASS)"
+# X11 task bars show the window's own icon: the desktop entry's, image for image.
+xprop -id "$window" -f _NET_WM_ICON 32c '=$0+\n' _NET_WM_ICON >"$work/window-icon"
+folders=$(icon_folders "$work/theme") || fail "no icon theme to look the icon up in"
+QT_QPA_PLATFORM=offscreen "$icon_lookup" "$folders" "$(sed -n 's/^Icon=//p' "$desktop")" \
+    "$work/window-icon" || fail "the window's icon is not the desktop entry's"
 stop
 echo "PASS"

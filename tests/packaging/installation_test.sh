@@ -6,12 +6,15 @@
 # and starts the installed launcher, which runs the installed program on the
 # installed list file; the metainfo passes appstreamcli; the manual pages
 # are compressed the Debian way and render without warnings; the icon is
-# there at every hicolor size; tavcalc-eval works. The installed package also
-# holds its copyright file, changelog and guide, and man finds its pages.
+# there at every hicolor size and as SVG under the application's id, which
+# the desktop entry names, and the icon theme lookup finds it; tavcalc-eval
+# works. The installed package also holds its copyright file, changelog and
+# guide, and man finds its pages.
 #
-#   installation_test.sh STAGE    (or the installation of $TAVCALC_PROGRAM)
+#   installation_test.sh STAGE ICON_LOOKUP   (or the installation of $TAVCALC_PROGRAM)
 set -eu
 . "$(dirname "$0")/installation_under_test.sh"
+icon_lookup=$2
 failures=0
 fail() {
     echo "FAIL: $*" >&2
@@ -52,22 +55,46 @@ if [ -x "$launcher" ]; then
 else
     fail "the launcher $launcher is missing or not executable"
 fi
-[ "$(sed -n 's/^Icon=//p' "$desktop")" = tavcalc ] || fail "the desktop entry's icon is not tavcalc"
 
-# The icon at every hicolor size, each of its own size, and a scalable one.
-for size in 16 22 24 32 48 64 128 256; do
-    icon="$prefix/share/icons/hicolor/${size}x$size/apps/tavcalc.png"
+# The icon, named after the application's id (the desktop entry's name), at
+# every hicolor size, each of its own size, and a scalable one; the icon
+# theme lookup finds each size under that name. The theme's index comes from
+# the system's hicolor theme, as on a desktop.
+app_id=$(basename "$desktop" .desktop)
+icon_name=$(sed -n 's/^Icon=//p' "$desktop")
+[ "$icon_name" = "$app_id" ] || fail "the desktop entry's icon is '$icon_name', not $app_id"
+sizes="16 22 24 32 48 64 128 256"
+for size in $sizes; do
+    icon="$prefix/share/icons/hicolor/${size}x$size/apps/$app_id.png"
     file -b "$icon" | grep -q "^PNG image data, $size x $size," ||
         fail "$icon is not a $size x $size PNG"
 done
-svg="$prefix/share/icons/hicolor/scalable/apps/tavcalc.svg"
+svg="$prefix/share/icons/hicolor/scalable/apps/$app_id.svg"
 grep -q '<svg ' "$svg" 2>/dev/null || fail "$svg is missing or not SVG"
+theme=$(mktemp -d)
+if folders=$(icon_folders "$theme"); then
+    wanted=$(for size in $sizes; do echo "${size}x$size"; done)
+    if ! found=$(QT_QPA_PLATFORM=offscreen "$icon_lookup" "$folders" "$icon_name"); then
+        fail "the icon theme lookup does not find $icon_name: $found"
+    elif [ "$found" != "$wanted" ]; then
+        fail "the icon theme lookup finds $icon_name at the sizes $(echo $found), not $(echo $wanted)"
+    fi
+else
+    fail "no icon theme to look the icon up in"
+fi
+rm -rf "$theme"
 
-# The AppStream metainfo, which names the desktop entry.
+# The AppStream metainfo, which names the desktop entry and the programs.
 metainfo="$prefix/share/metainfo/org.tavcalc.TavCalc.metainfo.xml"
 appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate failed on $metainfo"
 grep -qF '<launchable type="desktop-id">org.tavcalc.TavCalc.desktop</launchable>' "$metainfo" ||
     fail "the metainfo does not name org.tavcalc.TavCalc.desktop"
+# It provides exactly the installation's programs (a software centre offers the
+# package for a command that it lacks).
+provided=$(sed -n 's|.*<binary>\(.*\)</binary>.*|\1|p' "$metainfo" | LC_ALL=C sort)
+installed=$(ls "$prefix/bin" | grep '^tavcalc' | LC_ALL=C sort)
+[ "$provided" = "$installed" ] ||
+    fail "the metainfo provides the binaries $(echo $provided), the installation holds $(echo $installed)"
 
 # The manual pages: gzip with the highest level and no time stamp (bytes 4 to
 # 7 hold the time, byte 8 is 2 for the highest level), rendered without

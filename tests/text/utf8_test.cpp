@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "\xFF"
                                "a"sv,
                                std::u32string{kBad, U'a'}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(Utf8, DecodesFromTheGivenPlaceAndSaysHowManyBytes) {
     const std::string_view text = "a\xC3\xA9\xF0\x9F\x98\x80\xE2";
@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                     EncodeCase{"LargestFour", U'\U0010FFFF', "\xF4\x8F\xBF\xBF"sv},
                     EncodeCase{"Surrogate", char32_t{0xD800}, "\xEF\xBF\xBD"sv},
                     EncodeCase{"BeyondU10FFFF", char32_t{0x110000}, "\xEF\xBF\xBD"sv}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(Utf8, EveryCharacterReadsBackAsWritten) {
     for (char32_t c = 0; c <= 0x10FFFF; c += c < 0x800 ? 1 : 61) {

@@ -40,10 +40,11 @@ INSTANTIATE_TEST_SUITE_P(
                     CharCase{"ySmallDiaeresis", U'\u00FF', 0xFF},
                     CharCase{"Cyrillic", U'\u0416', -1}, CharCase{"Emoji", U'\U0001F600', -1},
                     CharCase{"Replacement", U'\uFFFD', -1}, CharCase{"C1Control", U'\u0081', -1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(Windows1252, UndefinedBytesStandForNoCharacter) {
-    for (const unsigned char b : {0x81, 0x8D, 0x8F, 0x90, 0x9D}) {
+    const unsigned char undefined[] = {0x81, 0x8D, 0x8F, 0x90, 0x9D};
+    for (const unsigned char b : undefined) {
         EXPECT_EQ(Windows1252Char(b), U'\uFFFD') << int{b};
         EXPECT_EQ(Windows1252Byte(static_cast<char32_t>(b)), -1) << int{b};
     }

@@ -5,15 +5,21 @@
 // status when it cannot read or write, and its speed.
 // The installed binary is run as a process; the rows call the same code
 // in-process to keep them fast.
+#include "engine/engine.h"
 #include "tools/eval_cli.h"
+#include "tools/line_reader.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <ostream>
+#include <poll.h>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -30,11 +36,13 @@ struct CliRun {
     std::string err;
 };
 
-CliRun RunCli(std::vector<const char*> args, const std::string& input = "") {
+CliRun RunCli(std::vector<const char*> args, const std::string& input = "",
+              const InteractiveFace& interactive = {}) {
     args.insert(args.begin(), "tavcalc-eval");
     std::istringstream in(input);
     std::ostringstream out, err;
-    const int status = RunEvalCli(static_cast<int>(args.size()), args.data(), in, out, err);
+    const int status =
+        RunEvalCli(static_cast<int>(args.size()), args.data(), in, out, err, interactive);
     return {status, out.str(), err.str()};
 }
 
@@ -82,7 +90,7 @@ const LineCase kLines[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, EvalLines, ::testing::ValuesIn(kLines),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(EvalInput, EachLineAsItStands) {
     const CliRun r = RunCli({}, "2 + 3\r\n\n 7 \nsin\n4!");
@@ -138,6 +146,73 @@ TEST(EvalOptions, ShortHelpIsHelpAndVersionIsTheProjects) {
     const CliRun afterTheOptions = RunCli({"--", "-h"});
     EXPECT_EQ(afterTheOptions.out.substr(0, 6), "error\t") << "after -- it is an expression";
     EXPECT_EQ(afterTheOptions.out.find("usage"), std::string::npos);
+}
+
+const std::string kTooLong = "error\t0\t0\tLine Too Long, maximum 1048576 bytes\n";
+
+TEST(EvalInput, ALineOverTheLimitHasAnErrorLineAndTheNextLineGoesOn) {
+    const std::string atTheLimit(kMaxLineBytes, '1');
+    const CliRun r =
+        RunCli({}, atTheLimit + "\r\n" + atTheLimit + "1\n2 + 3\n" + atTheLimit + "12");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "error\t4\t1048576\tLarge Number,  maximum 45 digits\n" + kTooLong +
+                         "ok\t5\t 5.\n" + kTooLong);
+    EXPECT_EQ(r.err, "");
+}
+
+// The face that RunEvalCli chooses: the prompt at a terminal when no
+// expression is given or when asked for, the lines otherwise.
+TEST(EvalFace, ThePromptOnlyAtATerminalWithoutExpressionsOrWhenAskedFor) {
+    struct Choice {
+        const char* name;
+        std::vector<const char*> args;
+        bool atTerminal;
+        bool prompt;
+    };
+    for (const Choice& c : {Choice{"a terminal", {}, true, true},
+                            Choice{"a terminal with options", {"--rad", "--x", "3"}, true, true},
+                            Choice{"a pipe", {}, false, false},
+                            Choice{"an expression at a terminal", {"1"}, true, false},
+                            Choice{"--batch at a terminal", {"--batch"}, true, false},
+                            Choice{"--interactive in a pipe", {"--interactive"}, false, true},
+                            Choice{"twice the same", {"--batch", "--batch"}, true, false}}) {
+        SCOPED_TRACE(c.name);
+        bool prompted = false;
+        int angleMode = 0;
+        double x = 0;
+        const InteractiveFace face{c.atTerminal, [&](Engine& engine) {
+                                       prompted = true;
+                                       angleMode = engine.AngleMode;
+                                       x = engine.XValue;
+                                       return 7;
+                                   }};
+        const CliRun r = RunCli(c.args, "2\n", face);
+        EXPECT_EQ(prompted, c.prompt);
+        if (c.prompt) {
+            EXPECT_EQ(r.status, 7) << "the prompt's exit status";
+            EXPECT_EQ(r.out, "");
+            const bool rad = c.args.size() > 0 && std::string(c.args[0]) == "--rad";
+            EXPECT_EQ(angleMode, rad ? kRadians : kDegrees);
+            EXPECT_EQ(x, rad ? 3.0 : 0.0);
+        } else {
+            EXPECT_EQ(r.status, 0);
+            EXPECT_EQ(r.out.substr(0, 3), "ok\t");
+        }
+    }
+}
+
+TEST(EvalFace, BatchAndInteractiveTogetherOrWithExpressionsAreUsageErrors) {
+    for (const auto& args : std::vector<std::vector<const char*>>{
+             {"--batch", "--interactive"}, {"--interactive", "--batch"}, {"--interactive", "1"}}) {
+        bool prompted = false;
+        const CliRun r = RunCli(args, "", {true, [&](Engine&) {
+                                               prompted = true;
+                                               return 0;
+                                           }});
+        EXPECT_EQ(r.status, 2) << args[0] << " " << args[1];
+        EXPECT_FALSE(prompted);
+        EXPECT_NE(r.err.find("usage: tavcalc-eval"), std::string::npos);
+    }
 }
 
 // A stream whose every write fails with ENOSPC, as on a full disk, or whose
@@ -261,6 +336,114 @@ TEST(EvalProcess, UnknownOptionExitsWithTwo) {
     const int status = std::system("'" TAVCALC_EVAL_PATH "' --nope 2>/dev/null >/dev/null");
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 2);
+}
+
+// The binary run with its standard input from inputFd (and feedFd, the
+// test's end of that input, closed in it) and its output in a pipe; killed at
+// the end unless it has ended.
+class Child {
+public:
+    explicit Child(int inputFd, int feedFd = -1) {
+        int outPipe[2];
+        EXPECT_EQ(pipe(outPipe), 0);
+        pid_ = fork();
+        if (pid_ == 0) {
+            dup2(inputFd, 0);
+            dup2(outPipe[1], 1);
+            close(outPipe[0]);
+            close(outPipe[1]);
+            if (feedFd >= 0) close(feedFd);
+            execl(TAVCALC_EVAL_PATH, TAVCALC_EVAL_PATH, static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(outPipe[1]);
+        out_ = outPipe[0];
+    }
+    ~Child() {
+        if (pid_ > 0) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+        close(out_);
+    }
+    // Reads its output until it holds text; false when it ends first or
+    // holds nothing new for 10 s.
+    bool ReadUntil(const std::string& text) {
+        char buf[256];
+        while (out.find(text) == std::string::npos) {
+            pollfd ready{out_, POLLIN, 0};
+            if (poll(&ready, 1, 10000) != 1) return false;
+            const ssize_t n = read(out_, buf, sizeof buf);
+            if (n <= 0) return false;
+            out.append(buf, static_cast<std::size_t>(n));
+        }
+        return true;
+    }
+    // Its peak resident memory so far (of the program, not of the test
+    // that forked it), or -1 when it has ended.
+    long HighWaterKiB() const {
+        std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+        for (std::string line; std::getline(status, line);)
+            if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+        return -1;
+    }
+    int Wait() {
+        int status = 0;
+        waitpid(pid_, &status, 0);
+        pid_ = -1;
+        return status;
+    }
+
+    std::string out;
+
+private:
+    pid_t pid_ = -1;
+    int out_ = -1;
+};
+
+void WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = write(fd, bytes.data(), bytes.size());
+        ASSERT_GT(n, 0);
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+}
+
+// An over-long line is skipped, not kept: a line of 64 MiB costs the
+// program less than half of that.
+TEST(EvalProcess, ALongLineTakesLittleMemory) {
+    constexpr std::size_t kLine = 64u << 20;
+    int inPipe[2];
+    ASSERT_EQ(pipe(inPipe), 0);
+    Child child(inPipe[0], inPipe[1]);
+    close(inPipe[0]);
+    const std::string chunk(64 * 1024, '1');
+    for (std::size_t written = 0; written < kLine; written += chunk.size())
+        WriteAll(inPipe[1], chunk);
+    WriteAll(inPipe[1], "\n2 + 3\n");
+    // The pipe holds no more than a few pages: the program has read nearly
+    // all of the line.
+    EXPECT_LT(child.HighWaterKiB(), static_cast<long>(kLine / 2 / 1024));
+    close(inPipe[1]);
+    ASSERT_TRUE(child.ReadUntil("ok\t5\t 5.\n")) << child.out;
+    EXPECT_EQ(child.out, kTooLong + "ok\t5\t 5.\n");
+    EXPECT_EQ(child.Wait(), 0);
+}
+
+// An endless line is answered as soon as it passes the limit, and reading
+// on takes no more memory.
+TEST(EvalProcess, AnEndlessLineIsAnsweredAndCostsNoMemory) {
+    const int zero = open("/dev/zero", O_RDONLY);
+    ASSERT_GE(zero, 0);
+    Child child(zero);
+    close(zero);
+    EXPECT_TRUE(child.ReadUntil(kTooLong));
+    EXPECT_EQ(child.out, kTooLong);
+    // A second of reading /dev/zero: gigabytes, were they kept.
+    usleep(1000000);
+    const long highWater = child.HighWaterKiB();
+    EXPECT_GT(highWater, 0) << "the program is still reading";
+    EXPECT_LT(highWater, 64 * 1024);
 }
 
 TEST(EvalSpeed, TenThousandLinesWellUnderASecond) {

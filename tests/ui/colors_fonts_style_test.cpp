@@ -67,7 +67,7 @@ const FontCase kFontCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, DesignFonts, ::testing::ValuesIn(kFontCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(DesignFonts, ItalicAndPlainAreKept) {
     const QFont f = DesignFont("Times New Roman", 12, true, true);

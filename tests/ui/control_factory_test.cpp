@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                     Qt::Vertical);
                  },
                  QRect(404, 4, 17, 177)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ControlFactory, ALaterControlLiesInFront) {
     QWidget parent;

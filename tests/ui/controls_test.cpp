@@ -80,7 +80,7 @@ TEST_F(AccessKeys, ClickTheButtonBeforeTheNextEventIsHandled) {
     deg->setGeometry(10, 10, 45, 21);
     deg->show();
     QSignalSpy clicked(deg, &QAbstractButton::clicked);
-    int clicksSeenByNextKey = -1;
+    qsizetype clicksSeenByNextKey = -1;
     auto* edit = new QLineEdit(&window);
     edit->setGeometry(10, 50, 100, 21);
     edit->show();
@@ -267,7 +267,7 @@ const PanelCase kPanelCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, PanelBevels, ::testing::ValuesIn(kPanelCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(Panel3DLook, OutlineBackgroundAndCaptionPlace) {
     Panel3D panel;

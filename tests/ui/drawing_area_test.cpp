@@ -109,7 +109,7 @@ const PointCase kPointCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, DrawingPoints, ::testing::ValuesIn(kPointCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(Drawing, LinesAreClippedWhateverTheirEnds) {
     area->resize(102, 102);
@@ -282,7 +282,7 @@ double BestOf(int runs, const std::function<void()>& work) {
         QElapsedTimer clock;
         clock.start();
         work();
-        best = std::min(best, clock.nsecsElapsed() / 1e6);
+        best = std::min(best, static_cast<double>(clock.nsecsElapsed()) / 1e6);
     }
     return best;
 }
@@ -308,8 +308,8 @@ TEST_F(Drawing, PlotSpeedIsCloseToABareImage) {
         area->Clear();
         const float h = 30.0f / 499;
         for (int i = 0; i < 499; ++i) {
-            const float x = -15 + i * h;
-            area->Point(x, 6.5f * std::sin(i / 40.0f), VbColor(1));
+            const float x = -15 + static_cast<float>(i) * h;
+            area->Point(x, 6.5f * std::sin(static_cast<float>(i) / 40.0f), VbColor(1));
             if (i % 10 == 9) area->Refresh();
         }
     });

@@ -112,7 +112,7 @@ const RealBoxCase kRealBoxCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, RealMessageBox, ::testing::ValuesIn(kRealBoxCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(Beep, EveryBeepIsCountedAndHooked) {
     ResetBeepCount();

@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   QFile file(place);
                                   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
                               }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(SingleInstance, FailsOnlyWhenTheWorkingFolderCannotGuardEither) {
     qunsetenv("XDG_RUNTIME_DIR");

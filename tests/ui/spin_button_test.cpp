@@ -70,7 +70,7 @@ TEST_F(Spin, HoldingRepeatsAfterTheDelayUntilReleased) {
     QTest::qWait(60);
     EXPECT_EQ(down.count(), 1) << "still within the initial delay";
     QTest::qWait(300);
-    const int held = down.count();
+    const qsizetype held = down.count();
     EXPECT_GE(held, 4) << "repeats every 20 ms after 120 ms";
     Release(DownArrow());
     QTest::qWait(100);

@@ -151,8 +151,8 @@ const FitCase kFitCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, Fitting, ::testing::ValuesIn(kFitCases),
-                         [](const ::testing::TestParamInfo<FitCase>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<FitCase>& row) {
+                             return std::string(row.param.name);
                          });
 
 TEST(LineWidth, CountsWhatHangsOverExceptPastTheEndOfARightAlignedLine) {

@@ -42,7 +42,7 @@ const RoundCase kRoundCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, TwipsRounding, ::testing::ValuesIn(kRoundCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(Twips, RectAndPlacementConvertEachValue) {
     EXPECT_EQ(TwipsRect(1500, 540, 5475, 615), QRect(100, 36, 365, 41));

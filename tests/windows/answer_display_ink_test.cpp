@@ -111,8 +111,8 @@ TEST_P(Messages, ShowWhole) {
 
 INSTANTIATE_TEST_SUITE_P(Engine, Messages,
                          ::testing::Range(int{kFirstErrorCode}, int{kLastErrorCode} + 1),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             return "code_" + std::to_string(info.param);
+                         [](const ::testing::TestParamInfo<int>& row) {
+                             return "code_" + std::to_string(row.param);
                          });
 
 struct AnswerCase {
@@ -144,8 +144,8 @@ const AnswerCase kAnswers[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Calculator, Answers, ::testing::ValuesIn(kAnswers),
-                         [](const ::testing::TestParamInfo<AnswerCase>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<AnswerCase>& row) {
+                             return std::string(row.param.name);
                          });
 
 } // namespace

@@ -64,8 +64,8 @@ protected:
         FreshProgramTest::SetUp();
         DistList list;
         list.fill(FullEntry());
-        folder_.Write(ListFileName, ListFileBytes(list, {}));
-        folder_.Write(KeptFileName, ListFileBytes(list, {}));
+        folder_.Write(ListFileName, ListFileBytes(list));
+        folder_.Write(KeptFileName, ListFileBytes(list));
         folder_.Write(CopyNumberFileName, CopyNumberText({2026, 12, 31, 23, 59, 59}, 99) + "\r\n");
         scheme::SchemeServices services;
         services.folder = folder_.Folder();
@@ -168,8 +168,8 @@ const WindowCase kWindows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Program, Windows, ::testing::ValuesIn(kWindows),
-                         [](const ::testing::TestParamInfo<WindowCase>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<WindowCase>& row) {
+                             return std::string(row.param.name);
                          });
 
 struct MessageCase {
@@ -235,8 +235,8 @@ const MessageCase kMessages[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Program, MessageBoxes, ::testing::ValuesIn(kMessages),
-                         [](const ::testing::TestParamInfo<MessageCase>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<MessageCase>& row) {
+                             return std::string(row.param.name);
                          });
 
 } // namespace

@@ -5,6 +5,8 @@
 
 #include <cerrno>
 #include <csignal>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -41,6 +43,27 @@ ChildEnd WaitForChild(pid_t child, std::chrono::milliseconds limit) {
 
 ChildEnd RunInChild(const std::function<int()>& body, std::chrono::milliseconds limit) {
     return WaitForChild(StartChild(body), limit);
+}
+
+OtherUser Nobody() {
+    OtherUser user;
+    if (const passwd* entry = ::getpwnam("nobody")) {
+        user.uid = entry->pw_uid;
+        user.gid = entry->pw_gid;
+    }
+    return user;
+}
+
+ChildEnd RunAs(const OtherUser& user, const std::function<int()>& body,
+               std::chrono::milliseconds limit) {
+    return RunInChild(
+        [&] {
+            if (::setgroups(0, nullptr) != 0 || ::setresgid(user.gid, user.gid, user.gid) != 0 ||
+                ::setresuid(user.uid, user.uid, user.uid) != 0)
+                return 99;
+            return body();
+        },
+        limit);
 }
 
 std::optional<std::string> TextFromChild(const std::function<std::string()>& body,

@@ -33,6 +33,19 @@ ChildEnd WaitForChild(pid_t child, std::chrono::milliseconds limit);
 ChildEnd RunInChild(const std::function<int()>& body,
                     std::chrono::milliseconds limit = std::chrono::seconds(20));
 
+// The user nobody and its group, whose rights tests run as root give a child.
+struct OtherUser {
+    unsigned uid = 65534;
+    unsigned gid = 65534;
+};
+OtherUser Nobody();
+
+// RunInChild with the rights of `user` alone (no other groups): what another
+// user of the machine can do. Only root can run it; the child exits with 99
+// when the rights cannot be had.
+ChildEnd RunAs(const OtherUser& user, const std::function<int()>& body,
+               std::chrono::milliseconds limit = std::chrono::seconds(20));
+
 // Runs body in a child and returns the short text (up to a pipe's 64 KiB) it
 // returned, or nothing when the child did not end within limit or ended
 // without a text.

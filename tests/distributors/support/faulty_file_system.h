@@ -10,6 +10,8 @@
 
 #include <array>
 #include <cerrno>
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +19,8 @@
 namespace tav {
 
 enum class FileOp {
+    OpenFolder,
+    OpenFolderIn,
     Open,
     Read,
     Write,
@@ -25,20 +29,23 @@ enum class FileOp {
     Flush,
     Info,
     SetPermissions,
+    SetOwner,
     Close,
     Rename,
     Remove,
-    Kind,
+    Look,
     ReadLink,
-    SyncFolder,
     Lock
 };
 inline constexpr std::array AllFileOps = {
-    FileOp::Open,   FileOp::Read, FileOp::Write,          FileOp::WriteAt,    FileOp::Truncate,
-    FileOp::Flush,  FileOp::Info, FileOp::SetPermissions, FileOp::Close,      FileOp::Rename,
-    FileOp::Remove, FileOp::Kind, FileOp::ReadLink,       FileOp::SyncFolder, FileOp::Lock};
+    FileOp::OpenFolder, FileOp::OpenFolderIn,   FileOp::Open,     FileOp::Read,
+    FileOp::Write,      FileOp::WriteAt,        FileOp::Truncate, FileOp::Flush,
+    FileOp::Info,       FileOp::SetPermissions, FileOp::SetOwner, FileOp::Close,
+    FileOp::Rename,     FileOp::Remove,         FileOp::Look,     FileOp::ReadLink,
+    FileOp::Lock};
 
 std::string_view FileOpName(FileOp op);
+std::string_view OpenModeName(OpenMode mode);
 
 class FaultyFileSystem final : public FileSystem {
 public:
@@ -56,17 +63,26 @@ public:
     void StopAt(int call, bool torn = false);
     static constexpr int kStopped = 86;
 
-    // Flush and SyncFolder are counted (and fail or stop as asked) but no
-    // longer wait for the disk: a killed process loses nothing that the
-    // kernel holds, and tests that run an operation hundreds of times stay fast.
+    // Flush is counted (and fails or stops as asked) but no longer waits for
+    // the disk: a killed process loses nothing that the kernel holds, and
+    // tests that run an operation hundreds of times stay fast.
     void SkipDiskFlushes() { skipFlushes_ = true; }
 
     struct Call {
         FileOp op;
-        int nth;          // this call's number among the calls of op, from 1
-        std::string what; // e.g. "TAVCALC.DDF.tmp TAVCALC.DDF" for a rename
+        int nth; // this call's number among the calls of op, from 1
+        // e.g. "TAVCALC.DDF.tmp TAVCALC.DDF" for a rename, "TAVCALC.JRN
+        // create-private" for an open
+        std::string what;
         bool failed;
+        // The open file or folder the call is about or made in, by the name
+        // it was opened with ("." and ".." for folders as given); empty for none.
+        std::string on;
     };
+
+    // Called at every call before it is made, for a test that looks at what
+    // else holds at that moment.
+    void OnEveryCall(std::function<void(const Call&)> look) { look_ = std::move(look); }
 
     int Calls(FileOp op) const { return calls_[Index(op)]; }
     int AllCalls() const { return static_cast<int>(trace_.size()); }
@@ -75,22 +91,23 @@ public:
     // The trace as text, one call a line, for failure messages.
     std::string TraceText() const;
 
-    IoStatus Open(const std::string& path, OpenMode mode, FileId& file) override;
+    IoStatus OpenFolder(const std::string& path, FileId& folder) override;
+    IoStatus OpenFolderIn(FileId folder, const std::string& name, FileId& inner) override;
+    IoStatus Open(FileId folder, const std::string& name, OpenMode mode, FileId& file) override;
     IoStatus Read(FileId file, std::size_t max, std::string& out) override;
     IoStatus Write(FileId file, std::string_view bytes) override;
     IoStatus WriteAt(FileId file, std::uint64_t offset, std::string_view bytes) override;
     IoStatus Truncate(FileId file, std::uint64_t length) override;
     IoStatus Flush(FileId file) override;
-    IoStatus Info(FileId file, FileInfo& info) override;
+    IoStatus Info(FileId file, EntryInfo& info) override;
     IoStatus SetPermissions(FileId file, unsigned permissions) override;
+    IoStatus SetOwner(FileId file, unsigned owner, unsigned group) override;
     IoStatus Close(FileId file) override;
-    IoStatus Rename(const std::string& from, const std::string& to) override;
-    IoStatus Remove(const std::string& path) override;
-    IoStatus Kind(const std::string& path, EntryKind& kind) override;
-    IoStatus ReadLink(const std::string& path, std::string& target) override;
-    IoStatus SyncFolder(const std::string& path) override;
-    IoStatus Lock(FileId file, LockRange range, bool exclusive,
-                  std::chrono::milliseconds wait) override;
+    IoStatus Rename(FileId folder, const std::string& from, const std::string& to) override;
+    IoStatus Remove(FileId folder, const std::string& name) override;
+    IoStatus Look(FileId folder, const std::string& name, EntryInfo& info) override;
+    IoStatus ReadLink(FileId folder, const std::string& name, std::string& target) override;
+    IoStatus Lock(FileId file, bool exclusive, std::chrono::milliseconds wait) override;
 
 private:
     struct Rule {
@@ -103,7 +120,11 @@ private:
     static std::size_t Index(FileOp op) { return static_cast<std::size_t>(op); }
     // Counts the call, stops the process when it is the one to stop at, and
     // tells the error it is to fail with, 0 for none.
-    int Check(FileOp op, std::string what);
+    int Check(FileOp op, std::string what, FileId on = -1);
+    // The name an open file or folder was opened with.
+    std::string NameOf(FileId file) const;
+    // file is read once status is known, so that it holds what the call gave.
+    IoStatus Opened(IoStatus status, const FileId& file, const std::string& name);
     // Whether the call just counted is the one a torn stop is at.
     bool TornHere() const { return stopTorn_ && AllCalls() == stopAt_; }
     [[noreturn]] static void Stop();
@@ -112,6 +133,8 @@ private:
     std::vector<Rule> rules_;
     std::array<int, AllFileOps.size()> calls_{};
     std::vector<Call> trace_;
+    std::map<FileId, std::string> names_;
+    std::function<void(const Call&)> look_;
     int stopAt_ = 0;
     bool stopTorn_ = false;
     bool skipFlushes_ = false;

@@ -25,6 +25,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <unistd.h>
 
 namespace tav::scheme::testing {
 namespace {
@@ -138,6 +139,59 @@ TEST_F(AutherControlTest, AFailurePartWayKeepsTheLinesShownSoFar) {
     EXPECT_EQ(ui::ShownMessages().size(), 1u);
     EXPECT_EQ(w->KeptDist()->count(), 4096 / 235 * 4 + 1) << faulty_.TraceText();
     EXPECT_EQ(KeptItems(*w)[0], Clear(GroupLines(Person("P0", "Town", "Cash")))[0]);
+}
+
+// A kept file of 256 MB (only a damaged or foreign one is that large; this
+// one is sparse): its first lines show at once, and a message says that is
+// not all of it.
+void WriteLargeKeptFile(const TempFolder& folder, int groups) {
+    std::string kept;
+    for (int i = 0; i < groups; ++i)
+        kept += KeptGroup(Person("P" + std::to_string(i), "Town", "Cash"));
+    folder.Write(KeptFileName, kept);
+    ASSERT_EQ(::truncate(folder.PathOf(KeptFileName).c_str(), off_t{256} * 1024 * 1024), 0);
+}
+
+TEST_F(AutherControlTest, AVeryLargeKeptFileShowsItsFirstLinesAndSaysSo) {
+    WriteLargeKeptFile(folder_, 100);
+    auto w = Open();
+    ui::ScopedMessageResponder answer(OkToAll);
+    const auto start = std::chrono::steady_clock::now();
+    Click(w.get(), "ShowKept");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    ASSERT_EQ(ui::ShownMessages().size(), 1u);
+    EXPECT_EQ(ui::ShownMessages()[0].text,
+              "The kept distributers list file is too large to show whole: only its first lines "
+              "are shown.");
+    EXPECT_EQ(ui::ShownMessages()[0].caption, "Tav Calc");
+    ASSERT_EQ(w->KeptDist()->count(), 400); // the whole lines; the hole is one endless line
+    EXPECT_EQ(KeptItems(*w)[0], Clear(GroupLines(Person("P0", "Town", "Cash")))[0]);
+    EXPECT_EQ(KeptItems(*w)[399], "-");
+}
+
+// The hourglass shows while the kept file is read, and is gone when a
+// message shows.
+TEST_F(AutherControlTest, ShowKeptReadsUnderTheHourglass) {
+    WriteLargeKeptFile(folder_, 10);
+    UseFiles(faulty_);
+    int reads = 0, readsUnderTheHourglass = 0;
+    faulty_.OnEveryCall([&](const FaultyFileSystem::Call& call) {
+        if (call.op != FileOp::Read) return;
+        ++reads;
+        const QCursor* cursor = QApplication::overrideCursor();
+        readsUnderTheHourglass += cursor != nullptr && cursor->shape() == Qt::WaitCursor;
+    });
+    auto w = Open();
+    bool hourglassWithTheMessage = true;
+    ui::ScopedMessageResponder answer([&](const ui::MessageRecord&) {
+        hourglassWithTheMessage = QApplication::overrideCursor() != nullptr;
+        return ui::MsgResult::Ok;
+    });
+    Click(w.get(), "ShowKept");
+    EXPECT_GT(reads, 0);
+    EXPECT_EQ(readsUnderTheHourglass, reads);
+    ASSERT_EQ(ui::ShownMessages().size(), 1u);
+    EXPECT_FALSE(hourglassWithTheMessage);
 }
 
 TEST_F(AutherControlTest, WriteNobodyResetsTheListSilentlyAndLeavesTheOtherFiles) {
@@ -289,6 +343,22 @@ TEST_F(PrintKeptTest, ALongKeptFileContinuesOnNewPages) {
     const QString text = PdfText();
     EXPECT_EQ(Lines(text), PrintedKeptLines(lines));
     EXPECT_GE(text.count('\f'), 2) << "more than one page";
+}
+
+TEST_F(PrintKeptTest, AVeryLargeKeptFilePrintsItsFirstLinesAndSaysSo) {
+    WriteLargeKeptFile(folder_, 10);
+    auto w = Open();
+    ui::ScopedMessageResponder answer(OkToAll);
+    PrintToPdf(*w);
+    ASSERT_EQ(ui::ShownMessages().size(), 1u);
+    EXPECT_EQ(ui::ShownMessages()[0].text,
+              "The kept distributers list file is too large to print whole: only its first lines "
+              "were printed.");
+    const QStringList printed = Lines(PdfText());
+    ASSERT_FALSE(printed.isEmpty());
+    EXPECT_EQ(printed.first(), "Name: P0");
+    EXPECT_EQ(printed.last(), "-");
+    EXPECT_TRUE(printed.contains("Name: P9"));
 }
 
 TEST_F(PrintKeptTest, AnEmptyKeptFilePrintsAnEmptyDocument) {

@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    {"  ", "    ", "London", "", "", "Cash", "", ""}},
                       RequiredCase{"NoAddress", {"Ada", "", "", "", "", "Cash", "", ""}},
                       RequiredCase{"NoPayment", {"Ada", "", "London", "", "", "", "", ""}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(EnterDistTest, NoOnTheConfirmationChangesNothing) {
     Open();
@@ -309,7 +309,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MoveCase{"Pay2Up", "EPayWayLine2", Qt::Key_Up, "EPayWayLine1"},
                       MoveCase{"Pay3Enter", "EPayWayLine3", Qt::Key_Return, "EPayWayLine3"},
                       MoveCase{"Pay3Up", "EPayWayLine3", Qt::Key_Up, "EPayWayLine2"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 // The boxes take only what the list file can store.
 class EntryCharsTest : public EnterDistTest {

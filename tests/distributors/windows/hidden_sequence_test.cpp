@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
         SequenceCase{"AcrossMidnight", {{K1, 86399.6}, {K2, 0.3}}, {false, true}},
         SequenceCase{"AcrossMidnightLate", {{K1, 86399.6}, {K2, 0.7}}, {false, false}},
         SequenceCase{"LatinSmallEIsNotTheKey", {{K1, 100.0}, {U'e', 100.2}}, {false, false}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(HiddenSequenceKeys, AreAPrintable7BitCharacterAndAnUpperHalfSingleByteOne) {
     EXPECT_GT(AccessKey1, U' ');

@@ -42,7 +42,7 @@ std::string ListBytes(const std::vector<Entry>& entries) {
     list.fill(PlaceholderRecord());
     for (std::size_t i = 0; i < entries.size() && i < list.size(); ++i)
         list[i] = MakeRecord(entries[i].name, entries[i].address, entries[i].payment);
-    return ListFileBytes(list, {});
+    return ListFileBytes(list);
 }
 
 QString Field(const std::string& clear, std::size_t width) {

@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
     tav::DistList list;
     for (std::size_t i = 0; i < list.size(); ++i)
         list[i] = tav::MakeRecord(kSamples[i].name, kSamples[i].address, kSamples[i].payment);
-    const std::string bytes = tav::ListFileBytes(list, {});
+    const std::string bytes = tav::ListFileBytes(list);
     QFile listFile(QDir(files.path()).filePath(QString::fromLatin1(tav::ListFileName)));
     if (!files.isValid() || !listFile.open(QIODevice::WriteOnly) ||
         listFile.write(bytes.data(), static_cast<qint64>(bytes.size())) !=

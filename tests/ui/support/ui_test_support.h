@@ -16,6 +16,7 @@
 #include <QObject>
 #include <QString>
 #include <QWidget>
+
 #include <chrono>
 #include <gtest/gtest.h>
 

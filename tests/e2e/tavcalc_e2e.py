@@ -105,6 +105,16 @@ def check_equal(actual, expected, what):
         raise Failure(f"{what}: {actual!r}, expected {expected!r}")
 
 
+def read_log(path):
+    """A text file that a program writes as it goes (a log, its standard
+    error), as it is now: "" while it is not there."""
+    try:
+        with open(path, errors="replace") as f:
+            return f.read()
+    except FileNotFoundError:
+        return ""
+
+
 def wait_for(probe, what, timeout=DEFAULT_TIMEOUT):
     """Polls probe() until it gives a true value, and returns that value."""
     deadline = time.monotonic() + timeout

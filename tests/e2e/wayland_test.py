@@ -26,7 +26,7 @@ import subprocess
 
 from tavcalc_e2e import (ABOUT, CALCULATOR, Skip, caret_of, check, check_equal,
                          exit_through_file_menu, find_one, focus_window, image_pixels, keys, main,
-                         pyatspi, text_of, wait_equal, wait_for, xdotool)
+                         pyatspi, read_log, text_of, wait_equal, wait_for, xdotool)
 
 DESKTOP_FILE_NAME = "org.tavcalc.TavCalc"
 SCREEN = (1024, 768)
@@ -74,11 +74,7 @@ class Weston:
         self.env = {"QT_QPA_PLATFORM": "wayland", "WAYLAND_DISPLAY": self.socket}
 
     def log_text(self):
-        try:
-            with open(self.log, errors="replace") as f:
-                return f.read()
-        except FileNotFoundError:
-            return ""
+        return read_log(self.log)
 
     def screenshot(self, session, folder):
         """The output as weston-screenshooter takes it (a PNG file)."""

@@ -8,15 +8,21 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QBoxLayout>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QInputDialog>
+#include <QLocale>
+#include <QScreen>
 #include <QSettings>
 #include <QShortcut>
 #include <QToolButton>
+#include <QTreeView>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
@@ -124,6 +130,40 @@ void MakeUnableToChangeFiles(QFileDialog* dialog) {
     ReplaceNewFolder(dialog);
 }
 
+// Qt's widget dialog sizes its detail view's Type and Date Modified columns
+// for texts such as "mp3Folder" and "10/29/81 02:02PM", narrower than the
+// locale's dates ("28 Dec 2027 23:59:59") and the types of images, so both
+// showed cut. They are widened to their longest likely text, and the dialog
+// with them, so that the Name column keeps its room.
+void FitDetailColumns(QFileDialog* dialog) {
+    auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (view == nullptr || view->property("tavColumnsFitted").toBool()) return;
+    view->setProperty("tavColumnsFitted", true);
+    QHeaderView* header = view->header();
+    if (header->count() < 4) return;
+    const QFontMetrics metrics(view->font());
+    // The model's own margin around a cell's text, as in its header.
+    const int margin = 2 * view->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) +
+                       metrics.horizontalAdvance(QLatin1Char(' '));
+    const QString longestDate =
+        QLocale().toString(QDateTime(QDate(2027, 12, 28), QTime(23, 59, 59)), QLocale::ShortFormat);
+    const int wanted[] = {metrics.horizontalAdvance(QStringLiteral("PNG image File")) + margin,
+                          metrics.horizontalAdvance(longestDate) + margin};
+    int gained = 0;
+    for (int i = 0; i < 2; ++i) {
+        const int section = 2 + i;
+        if (header->sectionSize(section) >= wanted[i]) continue;
+        gained += wanted[i] - header->sectionSize(section);
+        header->resizeSection(section, wanted[i]);
+    }
+    if (gained <= 0) return;
+    // Never wider than the screen: there the Name column gives up its room.
+    int width = dialog->width() + gained;
+    if (const QScreen* screen = dialog->screen())
+        width = std::min(width, screen->availableGeometry().width());
+    dialog->resize(std::max(width, dialog->width()), dialog->height());
+}
+
 // No Q_OBJECT of its own: Qt gives the desktop's dialog only to a class whose
 // meta-object is QFileDialog's. Qt may make its widgets as late as the
 // showing (when the desktop's dialog fails), so they are made safe then.
@@ -134,6 +174,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override {
         MakeUnableToChangeFiles(this);
+        FitDetailColumns(this);
         QFileDialog::showEvent(event);
     }
 };

@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QListView>
@@ -205,6 +206,27 @@ TEST_F(SaveDialog, TheDeleteKeyRemovesNothing) {
     });
     EXPECT_EQ(Tree(folder.path()), before);
     EXPECT_TRUE(yes.Seen().isEmpty()) << "asked: " << yes.Seen().join(" | ").toStdString();
+}
+
+// The detail view's Type and Date Modified columns are as wide as the
+// texts the model gives them, so neither shows cut.
+TEST_F(SaveDialog, TheDetailViewShowsTypesAndDatesWhole) {
+    InDialog([&](QFileDialog* dialog, QListView*) {
+        auto* details = dialog->findChild<QAbstractButton*>("detailModeButton");
+        ASSERT_NE(details, nullptr);
+        details->click();
+        auto* tree = dialog->findChild<QTreeView*>("treeView");
+        ASSERT_NE(tree, nullptr);
+        const QFontMetrics metrics(tree->font());
+        const QModelIndex image = IndexOf(tree, folder.filePath("old.png"));
+        ASSERT_TRUE(image.isValid());
+        for (const int column : {2, 3}) {
+            const QString text = image.siblingAtColumn(column).data().toString();
+            ASSERT_FALSE(text.isEmpty()) << "column " << column;
+            EXPECT_GT(tree->header()->sectionSize(column), metrics.horizontalAdvance(text))
+                << "column " << column << ": " << text;
+        }
+    });
 }
 
 // The editor a rename opens in the view, if any.

@@ -145,6 +145,15 @@ IoStatus FolderSession::Locate(std::string_view name, Place& place) const {
     return tav::Locate(files_, Folder(), name, place);
 }
 
+IoStatus FolderSession::Find(std::string_view name, FoundFile& found) const {
+    IoStatus status = Locate(name, found.place);
+    if (!status.ok()) return status;
+    status = found.file.Open(found.place.folder.Id(), found.place.name, OpenMode::Update);
+    if (status.error == ENOENT) return {};
+    if (status.ok()) status = files_.Info(found.file.Id(), found.info);
+    return status;
+}
+
 IoStatus FolderSession::StepFor(std::string_view name, const Place& place, const EntryInfo& found,
                                 bool addedTo, UndoStep& step) const {
     step = {};
@@ -334,23 +343,15 @@ IoStatus ReplaceOne(
     FolderSession session(where);
     IoStatus status = session.BeginWriting();
     if (!status.ok()) return status;
-    Place place(files);
-    status = session.Locate(name, place);
-    if (!status.ok()) return status;
-    OpenFile old(files);
-    EntryInfo found;
-    status = old.Open(place.folder.Id(), place.name, OpenMode::Update);
-    if (status.ok())
-        status = files.Info(old.Id(), found);
-    else if (status.error == ENOENT)
-        status = {};
+    FoundFile found(files);
+    status = session.Find(name, found);
     if (!status.ok()) return status;
     UndoStep step;
-    status = session.StepFor(name, place, found, false, step);
+    status = session.StepFor(name, found.place, found.info, false, step);
     if (status.ok()) status = session.Record({step});
     if (!status.ok()) return status;
-    status = ReplaceAt(files, place, session.Token(), found,
-                       [&](FileSystem& fs, FileId file) { return write(fs, old, file); });
+    status = ReplaceAt(files, found.place, session.Token(), found.info,
+                       [&](FileSystem& fs, FileId file) { return write(fs, found.file, file); });
     if (!status.ok()) {
         session.TakeBack();
         return status;

@@ -39,6 +39,17 @@
 
 namespace tav {
 
+// One of the scheme's files as a change finds it: where it is, and the file
+// open for reading and writing (which a read-only file refuses) unless it is
+// missing.
+struct FoundFile {
+    explicit FoundFile(FileSystem& files) : place(files), file(files) {}
+
+    Place place;
+    OpenFile file;
+    EntryInfo info; // Missing when there is no file
+};
+
 class FolderSession {
 public:
     explicit FolderSession(const DistFolder& where);
@@ -61,6 +72,9 @@ public:
     FileId Folder() const { return lock_.Folder(); }
     // Where the file `name` of the folder is (dist_file_steps.h).
     IoStatus Locate(std::string_view name, Place& place) const;
+    // Locates the file `name` and opens it for a change; a missing file is
+    // no failure.
+    IoStatus Find(std::string_view name, FoundFile& found) const;
     // Names this change's temporary and kept files.
     const std::string& Token() const { return token_; }
 

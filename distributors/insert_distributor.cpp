@@ -9,39 +9,19 @@
 #include "distributors/list_file.h"
 
 #include <algorithm>
-#include <cerrno>
 
 namespace tav {
 namespace {
 
-// One of the two files as the insertion finds it: where it is, and the file
-// open for writing (which a read-only file refuses) unless it is missing.
-struct Found {
-    explicit Found(FileSystem& files) : place(files), file(files) {}
-
-    Place place;
-    OpenFile file;
-    EntryInfo info; // Missing when there is no file
-};
-
-IoStatus Find(FolderSession& session, std::string_view name, Found& found) {
-    IoStatus status = session.Locate(name, found.place);
-    if (!status.ok()) return status;
-    status = found.file.Open(found.place.folder.Id(), found.place.name, OpenMode::Update);
-    if (status.error == ENOENT) return {};
-    if (status.ok()) status = session.Files().Info(found.file.Id(), found.info);
-    return status;
-}
-
 IoStatus Insert(std::string_view nameText, std::string_view addrText, std::string_view payText,
                 FolderSession& session) {
     FileSystem& files = session.Files();
-    Found list(files), kept(files);
-    IoStatus status = Find(session, ListFileName, list);
+    FoundFile list(files), kept(files);
+    IoStatus status = session.Find(ListFileName, list);
     std::string oldRecords;
     if (status.ok() && list.file.IsOpen())
         status = ReadFrom(files, list.file.Id(), oldRecords, ListFileLength);
-    if (status.ok()) status = Find(session, KeptFileName, kept);
+    if (status.ok()) status = session.Find(KeptFileName, kept);
     if (!status.ok()) return status;
 
     DistList records = ListFromBytes(oldRecords);

@@ -28,16 +28,21 @@ void SetMotifHints(QWidget* window) {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
     if (connection == nullptr) return;
-    static const char kName[] = "_MOTIF_WM_HINTS";
-    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, sizeof kName - 1, kName), nullptr);
-    if (atom == nullptr) return;
+    // Asked for once: the answer is a round trip to the X server, and the
+    // program has one connection for its whole run.
+    static const xcb_atom_t atom = [connection] {
+        static const char kName[] = "_MOTIF_WM_HINTS";
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 0, sizeof kName - 1, kName), nullptr);
+        const xcb_atom_t found = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+        std::free(reply);
+        return found;
+    }();
+    if (atom == XCB_ATOM_NONE) return;
     const MotifHints hints = FixedSizeMotifHints(window->windowFlags());
     const std::uint32_t data[5] = {hints.flags, hints.functions, hints.decorations, 0, 0};
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE,
-                        static_cast<xcb_window_t>(window->winId()), atom->atom, atom->atom, 32, 5,
-                        data);
-    std::free(atom);
+                        static_cast<xcb_window_t>(window->winId()), atom, atom, 32, 5, data);
     xcb_flush(connection);
 }
 

@@ -202,7 +202,7 @@ QRect PlaceFor(const QWidget* parent, const QSize& size) {
 
 MessageWindow::MessageWindow(QWidget* parent, const MessageRecord& record)
     : QDialog(parent, FixedDialogFlags()), shownText_(record.text),
-      escape_(EscapeResult(record.buttons)), result_(escape_), results_(ButtonsOf(record.buttons)) {
+      escape_(EscapeResult(record.buttons)), result_(escape_) {
     setObjectName(QStringLiteral("tavMessageBox"));
     setWindowTitle(record.caption);
     SetAccessibleRole(this, QAccessible::AlertMessage);
@@ -225,7 +225,8 @@ MessageWindow::MessageWindow(QWidget* parent, const MessageRecord& record)
 
     const int buttonWidth = Twips(kMessageButtonWidth), buttonHeight = Twips(kMessageButtonHeight);
     const int spacing = Twips(kMessageButtonSpacing);
-    const int count = static_cast<int>(results_.size());
+    const std::vector<MsgResult> results = ButtonsOf(record.buttons);
+    const int count = static_cast<int>(results.size());
     const int row = count * buttonWidth + (count - 1) * spacing;
     const int width = std::max(textLeft + textSize.width(), margin + row) + margin;
     const int buttonsTop = top + body + Twips(kMessageButtonsGap);
@@ -239,7 +240,7 @@ MessageWindow::MessageWindow(QWidget* parent, const MessageRecord& record)
     text_->setGeometry(QRect(QPoint(textLeft, textTop), textSize));
 
     int x = (width - row) / 2;
-    for (const MsgResult result : results_) {
+    for (const MsgResult result : results) {
         auto* button = new Button3D(CaptionOf(result), this);
         button->setGeometry(x, buttonsTop, buttonWidth, buttonHeight);
         connect(button, &QPushButton::clicked, this, [this, result] { Answer(result); });

@@ -66,7 +66,6 @@ private:
     QStringList lines_;
     QWidget* text_ = nullptr;
     std::vector<Button3D*> buttons_;
-    std::vector<MsgResult> results_;
 };
 
 } // namespace tav::ui

@@ -18,6 +18,7 @@
 #include "distributors/journal.h"
 #include "distributors/kept_file.h"
 #include "distributors/list_file.h"
+#include "tests/distributors/support/child_process.h"
 
 #include <chrono>
 #include <cstdio>
@@ -32,13 +33,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Kind = tav::UndoStep::Kind;
-
-long PeakKb() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.starts_with("VmHWM:")) return std::stol(line.substr(6));
-    return -1;
-}
 
 tav::UndoStep StepAt(Kind kind, const fs::path& folder, const std::string& name,
                      const fs::path& identityOf) {
@@ -58,7 +52,7 @@ void WriteJournal(const fs::path& folder, const tav::Journal& journal) {
 int Report(const tav::Outcome& outcome, std::chrono::steady_clock::time_point start) {
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     std::cout << (outcome.done ? "done" : "failed: " + outcome.reason) << '\n';
-    std::cerr << "peak " << PeakKb() << " kB, " << took.count() << " s\n";
+    std::cerr << "peak " << tav::OwnStatusKb("VmHWM") << " kB, " << took.count() << " s\n";
     return outcome.done ? 0 : 1;
 }
 

@@ -16,7 +16,6 @@
 
 #include <chrono>
 #include <fcntl.h>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <sys/stat.h>
@@ -38,13 +37,6 @@ void MakeLarge(const TempFolder& dir, const std::string& name, const std::string
     ASSERT_EQ(::truncate(dir.PathOf(name).c_str(), length), 0);
 }
 
-long StatusKb(const std::string& field) {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.starts_with(field + ":")) return std::stol(line.substr(field.size() + 1));
-    return -1;
-}
-
 struct Measured {
     bool done = false;
     long growthKb = -1; // the peak resident memory above that at the start
@@ -56,7 +48,7 @@ struct Measured {
 Measured Measure(const std::function<bool(const DistFolder&)>& operation, const TempFolder& dir) {
     const std::optional<std::string> text = TextFromChild([&] {
         FaultyFileSystem files; // counts the journal's bytes, fails nothing
-        const long before = StatusKb("VmRSS");
+        const long before = OwnStatusKb("VmRSS");
         const auto start = std::chrono::steady_clock::now();
         const bool done = operation(dir.Folder(files));
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
@@ -65,7 +57,8 @@ Measured Measure(const std::function<bool(const DistFolder&)>& operation, const 
             if (call.op == FileOp::Write && call.on == kJrn)
                 journal = std::max(journal, std::stoul(call.what));
         std::ostringstream out;
-        out << done << ' ' << StatusKb("VmHWM") - before << ' ' << took.count() << ' ' << journal;
+        out << done << ' ' << OwnStatusKb("VmHWM") - before << ' ' << took.count() << ' '
+            << journal;
         return out.str();
     });
     Measured m;

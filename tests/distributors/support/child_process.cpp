@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <fstream>
 #include <grp.h>
 #include <pwd.h>
 #include <sys/wait.h>
@@ -90,6 +91,14 @@ std::optional<std::string> TextFromChild(const std::function<std::string()>& bod
     ::close(fds[0]);
     if (!end.Exited(0)) return std::nullopt;
     return text;
+}
+
+long OwnStatusKb(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.size() > field.size() && line.starts_with(field) && line[field.size()] == ':')
+            return std::stol(line.substr(field.size() + 1));
+    return -1;
 }
 
 } // namespace tav

@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <sys/types.h>
 
 namespace tav {
@@ -52,5 +53,9 @@ ChildEnd RunAs(const OtherUser& user, const std::function<int()>& body,
 std::optional<std::string>
 TextFromChild(const std::function<std::string()>& body,
               std::chrono::milliseconds limit = std::chrono::seconds(20));
+
+// A field of this process's /proc/self/status in kB ("VmRSS", "VmHWM" for
+// the peak), or -1 where there is none.
+long OwnStatusKb(std::string_view field);
 
 } // namespace tav
